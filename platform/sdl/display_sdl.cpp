@@ -1,0 +1,88 @@
+// Presenting RGB 5-6-5 frames on SDL2: an exact 565 → XRGB8888 table into a streaming texture.
+#include "platform/display.h"
+#include "platform/sdl/sdl_state.h"
+
+#include <cstdio>
+#include <vector>
+
+static SDL_Renderer* renderer;
+static SDL_Texture* frameTexture;
+static int textureWidth, textureHeight;
+static int currentVsync = -1;
+static std::vector<uint32_t> rgbOf565; // 65536 entries; each channel widened by repeating its top bits
+
+static void buildTable() {
+    rgbOf565.resize(65536);
+    for (uint32_t p = 0; p < 65536; p++) {
+        uint32_t r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+        r = (r << 3) | (r >> 2);
+        g = (g << 2) | (g >> 4);
+        b = (b << 3) | (b >> 2);
+        rgbOf565[p] = (r << 16) | (g << 8) | b;
+    }
+}
+
+static bool makeTexture(int width, int height) {
+    if (frameTexture != nullptr) SDL_DestroyTexture(frameTexture);
+    frameTexture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    textureWidth = width;
+    textureHeight = height;
+    return frameTexture != nullptr;
+}
+
+int platformDisplayOpen(int windowed) {
+    if (sdlWindow == nullptr) return 1;
+    renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        std::fprintf(stderr, "vantor: no renderer for the window (%s)\n", SDL_GetError());
+        return 1;
+    }
+    // Full screen keeps the 4:3 picture at the largest whole scale that fits, centred on black;
+    // the display mode itself is never changed.
+    SDL_RenderSetLogicalSize(renderer, 640, 480);
+    SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+    if (!windowed) SDL_ShowCursor(SDL_DISABLE);
+    buildTable();
+    if (!makeTexture(640, 480)) return 4;
+    currentVsync = -1;
+    sdlRenderReset = false;
+    return 0;
+}
+
+int platformDisplayPresent(const uint16_t* pixels, int pitch, int width, int height, int vsync) {
+    if (renderer == nullptr) return 1;
+    if (sdlRenderReset) {
+        sdlRenderReset = false;
+        return makeTexture(textureWidth, textureHeight) ? 2 : 1;
+    }
+    if ((width != textureWidth || height != textureHeight) && !makeTexture(width, height)) return 1;
+    int wantVsync = vsync != 0;
+    if (wantVsync != currentVsync) {
+        SDL_RenderSetVSync(renderer, wantVsync);
+        currentVsync = wantVsync;
+    }
+    void* target;
+    int targetPitch;
+    if (SDL_LockTexture(frameTexture, nullptr, &target, &targetPitch) != 0) return 1;
+    for (int y = 0; y < height; y++) {
+        const uint16_t* source = pixels + (size_t)y * pitch;
+        uint32_t* row = (uint32_t*)((uint8_t*)target + (size_t)y * targetPitch);
+        for (int x = 0; x < width; x++) row[x] = rgbOf565[source[x]];
+    }
+    SDL_UnlockTexture(frameTexture);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (SDL_RenderCopy(renderer, frameTexture, nullptr, nullptr) != 0) return 1;
+    SDL_RenderPresent(renderer);
+    return 0;
+}
+
+void platformDisplayClose() {
+    if (frameTexture != nullptr) SDL_DestroyTexture(frameTexture);
+    frameTexture = nullptr;
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+    SDL_ShowCursor(SDL_ENABLE);
+}

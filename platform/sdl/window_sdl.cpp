@@ -12,6 +12,8 @@ bool sdlRenderReset;
 // Events already translated and waiting; a requested paint waits behind them.
 static std::deque<PlatformEvent> pendingEvents;
 static bool paintPending;
+// Where the client area was asked to be; X servers may ignore moves of a window not yet shown.
+static int requestedX, requestedY;
 
 bool sdlEnsure(Uint32 flags) {
     if (SDL_WasInit(flags) == flags) return true;
@@ -25,8 +27,16 @@ bool sdlEnsure(Uint32 flags) {
 int platformWindowCreate(const char* caption, int x, int y, int width, int height, int windowed) {
     if (!sdlEnsure(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) return 1;
     Uint32 flags = SDL_WINDOW_HIDDEN;
-    if (!windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    if (!windowed) {
+        // Full screen covers the desktop at its own mode; made at the desktop's size as well, so
+        // that it still covers the screen where no window manager honours the request.
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        x = y = 0;
+        platformScreenSize(&width, &height);
+    }
     sdlWindow = SDL_CreateWindow(caption, x, y, width, height, flags);
+    requestedX = x;
+    requestedY = y;
     if (sdlWindow == nullptr) {
         std::fprintf(stderr, "vantor: cannot create the window (%s)\n", SDL_GetError());
         return 1;
@@ -48,11 +58,15 @@ void platformWindowMove(int x, int y) {
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(sdlWindow, &top, &left, &bottom, &right) != 0) top = left = 0;
     // SDL places the client area; the caller gives the outer corner.
-    SDL_SetWindowPosition(sdlWindow, x + left, y + top);
+    requestedX = x + left;
+    requestedY = y + top;
+    SDL_SetWindowPosition(sdlWindow, requestedX, requestedY);
 }
 
 void platformWindowShow() {
     SDL_ShowWindow(sdlWindow);
+    if (!(SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP))
+        SDL_SetWindowPosition(sdlWindow, requestedX, requestedY);
     SDL_RaiseWindow(sdlWindow);
     // A shown window is the active one, as on the desktops the game was made for; without a
     // window manager no focus event would ever arrive.

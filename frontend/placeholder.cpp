@@ -1,37 +1,92 @@
 // The placeholder scene.
 #include "frontend/placeholder.h"
 
+#include "graphics/blit_copy.h"
 #include "graphics/blit_fill.h"
 #include "graphics/surface.h"
+#include "graphics/transitions.h"
+#include "platform/clock.h"
+#include "resources/archive.h"
+#include "shell/game_init.h"
 #include "shell/input.h"
+#include "shell/loader.h"
 #include "shell/scene.h"
+#include "shell/scene_frame.h"
 #include "shell/sine.h"
+#include "sound/menu_sounds.h"
 
 #include <bit>
 
 uint32_t placeholderFrames;
 uint32_t placeholderPadSeen;
 uint32_t placeholderPresses;
+uint32_t placeholderVisit;
+Surface* placeholderPicture;
+
+// The loader takes a noticeable time on purpose, so the loading screen can be seen.
+static int placeholderLoader() {
+    if (loaderPicture(&systemArchive, "1/changebg.ehf", &placeholderPicture)) return 0;
+    for (int waited = 0; waited < 1500 && !loaderStopped(); waited += 50) platformSleep(50);
+    return 0;
+}
+
+// Opening transitions, one a visit in turn.
+static void setOpeningTransition() {
+    transitionColour = 0x0841;
+    switch (placeholderVisit % 4) {
+    case 0: transitionLevel = 0x10000; transitionProc = fadeIn; break;
+    case 1: transitionCounter = 92; transitionProc = doorsOpen; break;
+    case 2: transitionCounter = 0; transitionProc = squaresOut; break;
+    default: transitionCounter = 640; transitionProc = slideOut; break;
+    }
+}
+
+// Closing transitions, one a visit in turn.
+static void setClosingTransition() {
+    transitionColour = 0x0841;
+    transitionRow = 480 * (int32_t)(placeholderVisit % 4);
+    switch (placeholderVisit % 4) {
+    case 0: transitionCounter = 0; transitionProc = doorsClose; break;
+    case 1: transitionCounter = 0; transitionProc = squaresIn; break;
+    case 2: transitionCounter = 640; transitionProc = slideIn; break;
+    default: transitionLevel = 0; transitionProc = fadeOut; break;
+    }
+}
 
 int placeholderStart() {
     sceneRelease = placeholderRelease;
     placeholderFrames = 0;
     placeholderPadSeen = 0;
     placeholderPresses = 0;
+    if (placeholderVisit > 0 && sceneStartLoader(placeholderVisit % 2 ? 1 : 2, placeholderVisit % 3 == 0,
+                                                 placeholderLoader) != 0)
+        return 1;
     previousScene = SceneProc;
+    setOpeningTransition();
     SceneProc = placeholderFrame;
     return 0;
 }
 
-// Sixteen bands that sway with the sine table, in the colours of a dusk sky.
-static void drawPattern(uint16_t* pixels, int pitch) {
+// Sixteen bands that sway with the sine table, in the colours of a dusk sky, or the loaded picture.
+static void drawBackground(uint16_t* pixels, int pitch) {
+    if (placeholderPicture != nullptr) {
+        int pictures = placeholderPicture->height / 480;
+        int row = 480 * (int)(placeholderVisit % (uint32_t)(pictures > 0 ? pictures : 1));
+        blitOpaque(pixels, pitch, 0, 0, 640, 480, placeholderPicture->pixels, placeholderPicture->pitch, 0, row);
+        return;
+    }
     for (int band = 0; band < 16; band++) {
-        int sway = sinFixed((int)placeholderFrames * 2 + band * 32) * 40 >> 16;
         int top = band * 30;
         uint16_t colour = (uint16_t)(((4 + band) << 11) | ((8 + band * 2) << 5) | (12 + band));
         fillRectExact(pixels, pitch, 0, top, 639, top + 29, colour);
-        int x = 320 + sway + ((int)placeholderFrames * (band + 1) % 640) - 320;
-        fillRectExact(pixels, pitch, x - 20, top + 8, x + 20, top + 21, 0xFFDF);
+    }
+}
+
+static void drawPattern(uint16_t* pixels, int pitch) {
+    for (int band = 0; band < 16; band++) {
+        int sway = sinFixed((int)placeholderFrames * 2 + band * 32) * 40 >> 16;
+        int x = sway + (int)(placeholderFrames * (uint32_t)(band + 1) % 640);
+        fillRectExact(pixels, pitch, x - 20, band * 30 + 8, x + 20, band * 30 + 21, 0xFFDF);
     }
 }
 
@@ -45,21 +100,50 @@ static void drawPadBoxes(uint16_t* pixels, int pitch) {
     }
 }
 
+// A line of the system font's ASCII cells, tinted.
+static void drawHint(uint16_t* pixels, int pitch, int x, int y, const char* text) {
+    uint16_t* font;
+    int fontPitch;
+    if (!surfaceLock(systemFont, &font, &fontPitch)) return;
+    for (; *text != '\0'; text++, x += 8) {
+        int c = (unsigned char)*text - 32;
+        blitTint(pixels, pitch, x, y, 8, 16, font, fontPitch, (c & 15) * 8, (c >> 4) * 16, 0xFFFF);
+    }
+    surfaceUnlock(systemFont);
+}
+
+// The menu sounds on the menu keys; Shift leaves through a closing transition.
+static void handleInput() {
+    if (padPressed & (PAD_UP | PAD_DOWN)) menuSoundPlay(MenuSoundCursor);
+    if (padPressed & PAD_Z) menuSoundPlay(MenuSoundDecision);
+    if (padPressed & PAD_X) menuSoundPlay(MenuSoundCancel);
+    if (padPressed & PAD_SHIFT) setClosingTransition();
+}
+
 int placeholderFrame() {
+    int loading = sceneLoadingFrame();
+    if (loading >= 0) return loading;
     placeholderFrames++;
     placeholderPadSeen |= padHeld;
     placeholderPresses += (uint32_t)std::popcount(padPressed);
+    if (transitionProc == nullptr) handleInput();
     uint16_t* pixels;
     int pitch;
-    if (!surfaceLock(backBuffer, &pixels, &pitch)) return 0;
-    drawPattern(pixels, pitch);
-    drawPadBoxes(pixels, pitch);
-    surfaceUnlock(backBuffer);
+    if (surfaceLock(backBuffer, &pixels, &pitch)) {
+        drawBackground(pixels, pitch);
+        drawPattern(pixels, pitch);
+        drawPadBoxes(pixels, pitch);
+        drawHint(pixels, pitch, 128, 376, "Z X UP DOWN: SOUNDS   SHIFT: NEXT SCENE");
+        surfaceUnlock(backBuffer);
+    }
+    sceneTransitionFrame();
     return 0;
 }
 
 int placeholderRelease() {
+    surfaceRelease(&placeholderPicture);
     sceneRelease = nullptr;
+    placeholderVisit++;
     SceneProc = placeholderStart;
     return 0;
 }

@@ -9,6 +9,10 @@ void platformSleep(uint32_t milliseconds);
 void platformTimerResolutionBegin();
 void platformTimerResolutionEnd();
 
+// 1 when runs must repeat exactly whatever the speed of other threads (the headless backend on
+// its virtual clock): a loader thread then ends before the frames go on.
+int platformDeterministicThreads();
+
 // Seconds since 1970, as the C library's calendar time gives them.
 uint64_t platformCalendarSeconds();
 

@@ -9,4 +9,7 @@ int platformDisplayOpen(int windowed);
 // is non-zero. Returns 0 when shown, 1 on failure, 2 when the display had been lost and
 // was restored (the frame is not shown; the next present shows normally).
 int platformDisplayPresent(const uint16_t* pixels, int pitch, int width, int height, int vsync);
+// The same for a frame of 32-bit pixels 0x00RRGGBB (the top byte is ignored), of any size: the
+// window shows it at 1×. Returns as platformDisplayPresent does.
+int platformDisplayPresentXrgb(const uint32_t* pixels, int pitch, int width, int height, int vsync);
 void platformDisplayClose();

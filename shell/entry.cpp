@@ -45,8 +45,6 @@ int gameMain() {
     mainWindowOpen = true;
     if (windowedMode) centreWindow();
     if (gameInit(windowedMode) != 0) {
-        std::fprintf(stderr, "vantor: start-up failed (display, sound or data/1.bzo); "
-                             "check the data folder beside the program\n");
         destroyMainWindow();
     } else {
         platformTimerResolutionBegin();

@@ -2,26 +2,87 @@
 #include "platform/picture.h"
 
 #include <climits>
+#include <cstring>
+#include <new>
 #include <stb_image.h>
 
-int platformPictureDecode(const uint8_t* bytes, size_t size, PlatformPicture* out) {
-    if (bytes == nullptr || size == 0 || size > INT_MAX) return 1;
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes, (int)size, &width, &height, &channels)) return 1;
-    stbi_uc* pixels = stbi_load_from_memory(bytes, (int)size, &width, &height, &channels, 4);
-    if (pixels == nullptr) return 1;
+// Larger pictures are refused before decoding: no surface is that big, and a forged header
+// must not make the decoder allocate gigabytes.
+static const int maxSide = 16384;
+static const size_t maxPixels = (size_t)1 << 25;
+
+// The four formats, recognised by their first bytes. stb_image also reads TGA, PSD, HDR, PIC
+// and PNM, and its TGA test takes many byte strings that are no picture at all.
+static bool knownSignature(const uint8_t* b, size_t n) {
+    static const uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (n >= 2 && b[0] == 'B' && b[1] == 'M') return true;
+    if (n >= 6 && (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0)) return true;
+    if (n >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return true;
+    return n >= 8 && std::memcmp(b, png, 8) == 0;
+}
+
+static uint32_t little(const uint8_t* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; i--) v = (v << 8) | p[i];
+    return v;
+}
+
+// stb_image decodes a cut-off uncompressed BMP as if the missing rows were black; such a file
+// is refused instead. Only the last row may lack its padding.
+static bool bmpComplete(const uint8_t* b, size_t n) {
+    if (n < 26) return false;
+    uint32_t offset = little(b + 10, 4), header = little(b + 14, 4);
+    int64_t width, height, bits, compression = 0;
+    if (header == 12) {
+        width = (int16_t)little(b + 18, 2);
+        height = (int16_t)little(b + 20, 2);
+        bits = little(b + 24, 2);
+    } else {
+        if (n < 34) return false;
+        width = (int32_t)little(b + 18, 4);
+        height = (int32_t)little(b + 22, 4);
+        bits = little(b + 28, 2);
+        compression = little(b + 30, 4);
+    }
+    if (compression != 0 && compression != 3) return true; // the decoder judges the rest
+    if (height < 0) height = -height;
+    if (width <= 0 || height == 0 || width > maxSide || height > maxSide) return false;
+    int64_t rowBytes = (width * bits + 7) / 8, stride = (width * bits + 31) / 32 * 4;
+    return (int64_t)n >= (int64_t)offset + stride * (height - 1) + rowBytes;
+}
+
+static int copyPixels(const stbi_uc* pixels, int width, int height, bool hasAlpha, PlatformPicture* out) {
     size_t count = (size_t)width * (size_t)height;
+    try {
+        out->rgb.resize(count * 3);
+        out->alpha.assign(hasAlpha ? count : 0, 0);
+    } catch (const std::bad_alloc&) {
+        out->rgb.clear();
+        out->alpha.clear();
+        return 1;
+    }
     out->width = width;
     out->height = height;
-    out->rgb.resize(count * 3);
-    bool hasAlpha = channels == 2 || channels == 4;
-    out->alpha.assign(hasAlpha ? count : 0, 0);
     for (size_t i = 0; i < count; i++) {
         out->rgb[i * 3 + 0] = pixels[i * 4 + 0];
         out->rgb[i * 3 + 1] = pixels[i * 4 + 1];
         out->rgb[i * 3 + 2] = pixels[i * 4 + 2];
         if (hasAlpha) out->alpha[i] = pixels[i * 4 + 3];
     }
-    stbi_image_free(pixels);
     return 0;
+}
+
+int platformPictureDecode(const uint8_t* bytes, size_t size, PlatformPicture* out) {
+    if (bytes == nullptr || size == 0 || size > INT_MAX) return 1;
+    if (!knownSignature(bytes, size)) return 1;
+    if (bytes[0] == 'B' && !bmpComplete(bytes, size)) return 1;
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes, (int)size, &width, &height, &channels)) return 1;
+    if (width < 1 || height < 1 || width > maxSide || height > maxSide) return 1;
+    if ((size_t)width * (size_t)height > maxPixels) return 1;
+    stbi_uc* pixels = stbi_load_from_memory(bytes, (int)size, &width, &height, &channels, 4);
+    if (pixels == nullptr) return 1;
+    int result = copyPixels(pixels, width, height, channels == 2 || channels == 4, out);
+    stbi_image_free(pixels);
+    return result;
 }

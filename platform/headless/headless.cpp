@@ -1,5 +1,6 @@
 // The headless backend: a virtual clock that sleeping advances, scripted events, captured frames.
 #include "platform/headless/headless.h"
+#include "platform/headless/headless_audio.h"
 
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -7,6 +8,7 @@
 #include "platform/program.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <deque>
@@ -17,10 +19,13 @@ static HeadlessConfig config;
 static HeadlessResults results;
 static std::deque<HeadlessEvent> scriptedEvents;
 static std::deque<PlatformEvent> immediateEvents; // activation on show, close at the limit
-static uint32_t virtualNow;
+// Sleeping on a loader thread advances it too.
+static std::atomic<uint32_t> virtualNow;
 static bool paintPending;
 static bool closeSent;
 static bool displayOpen;
+static std::vector<uint32_t> lastFrameXrgb; // 32-bit frames (the configuration tool's), at their own size
+static int lastFrameXrgbWidth, lastFrameXrgbHeight;
 
 void headlessConfigure(const HeadlessConfig& newConfig) {
     config = newConfig;
@@ -31,6 +36,8 @@ void headlessConfigure(const HeadlessConfig& newConfig) {
     paintPending = false;
     closeSent = false;
     displayOpen = false;
+    lastFrameXrgb.clear();
+    lastFrameXrgbWidth = lastFrameXrgbHeight = 0;
 }
 
 void headlessSetJoystick(bool present, const PlatformJoystickState& state) {
@@ -158,12 +165,34 @@ int platformDisplayPresent(const uint16_t* pixels, int pitch, int width, int hei
     return 0;
 }
 
+int platformDisplayPresentXrgb(const uint32_t* pixels, int pitch, int width, int height, int) {
+    if (!displayOpen || width <= 0 || height <= 0) return 1;
+    lastFrameXrgb.resize((size_t)width * height);
+    for (int y = 0; y < height; y++)
+        std::copy(pixels + (size_t)y * pitch, pixels + (size_t)y * pitch + width,
+                  lastFrameXrgb.begin() + (size_t)y * width);
+    lastFrameXrgbWidth = width;
+    lastFrameXrgbHeight = height;
+    results.framesPresented++;
+    return 0;
+}
+
+const std::vector<uint32_t>& headlessLastFrameXrgb(int* width, int* height) {
+    *width = lastFrameXrgbWidth;
+    *height = lastFrameXrgbHeight;
+    return lastFrameXrgb;
+}
+
 void platformDisplayClose() { displayOpen = false; }
 
 // Clock and calendar.
 
 uint32_t platformMilliseconds() { return virtualNow; }
-void platformSleep(uint32_t milliseconds) { virtualNow += milliseconds; }
+int platformDeterministicThreads() { return config.deterministicThreads; }
+void platformSleep(uint32_t milliseconds) {
+    virtualNow += milliseconds;
+    headlessAudioAdvance(milliseconds); // sounds end on the virtual clock's time
+}
 void platformTimerResolutionBegin() {}
 void platformTimerResolutionEnd() {}
 uint64_t platformCalendarSeconds() { return config.calendarSeconds + virtualNow / 1000; }

@@ -28,6 +28,8 @@ struct HeadlessConfig {
     int fullScreenAnswer = PLATFORM_ANSWER_NO; // the answer to every Yes/No box
     int desktopBits = 16;
     bool windowFails = false;
+    // A loader thread ends before frames go on, so runs repeat; tests of concurrency turn it off.
+    bool deterministicThreads = true;
     bool joystickPresent = false;
     PlatformJoystickState joystick{32768, 32768, 0};
     uint32_t startMilliseconds = 1000; // the virtual clock at start
@@ -53,6 +55,9 @@ struct HeadlessResults {
 const HeadlessResults& headlessResults();
 // FNV-1a over the rows of the last presented frame (0 pixels when none was presented).
 uint64_t headlessLastFrameHash();
+
+// The last 32-bit frame presented (0x00RRGGBB, rows packed) and its size; empty when none was.
+const std::vector<uint32_t>& headlessLastFrameXrgb(int* width, int* height);
 
 // The 64-bit hash of width×height pixels read through pitch.
 uint64_t headlessFrameHash(const uint16_t* pixels, int pitch, int width, int height);

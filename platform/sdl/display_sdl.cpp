@@ -3,6 +3,7 @@
 #include "platform/sdl/sdl_state.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 static SDL_Renderer* renderer;
@@ -51,6 +52,23 @@ int platformDisplayOpen(int windowed) {
     return 0;
 }
 
+static void applyVsync(int vsync) {
+    int wantVsync = vsync != 0;
+    if (wantVsync != currentVsync) {
+        SDL_RenderSetVSync(renderer, wantVsync);
+        currentVsync = wantVsync;
+    }
+}
+
+// Shows the filled frame texture.
+static int showFrame() {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (SDL_RenderCopy(renderer, frameTexture, nullptr, nullptr) != 0) return 1;
+    SDL_RenderPresent(renderer);
+    return 0;
+}
+
 int platformDisplayPresent(const uint16_t* pixels, int pitch, int width, int height, int vsync) {
     if (renderer == nullptr) return 1;
     if (sdlRenderReset) {
@@ -58,11 +76,7 @@ int platformDisplayPresent(const uint16_t* pixels, int pitch, int width, int hei
         return makeTexture(textureWidth, textureHeight) ? 2 : 1;
     }
     if ((width != textureWidth || height != textureHeight) && !makeTexture(width, height)) return 1;
-    int wantVsync = vsync != 0;
-    if (wantVsync != currentVsync) {
-        SDL_RenderSetVSync(renderer, wantVsync);
-        currentVsync = wantVsync;
-    }
+    applyVsync(vsync);
     void* target;
     int targetPitch;
     if (SDL_LockTexture(frameTexture, nullptr, &target, &targetPitch) != 0) return 1;
@@ -72,11 +86,28 @@ int platformDisplayPresent(const uint16_t* pixels, int pitch, int width, int hei
         for (int x = 0; x < width; x++) row[x] = rgbOf565[source[x]];
     }
     SDL_UnlockTexture(frameTexture);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    if (SDL_RenderCopy(renderer, frameTexture, nullptr, nullptr) != 0) return 1;
-    SDL_RenderPresent(renderer);
-    return 0;
+    return showFrame();
+}
+
+int platformDisplayPresentXrgb(const uint32_t* pixels, int pitch, int width, int height, int vsync) {
+    if (renderer == nullptr) return 1;
+    if (sdlRenderReset) {
+        sdlRenderReset = false;
+        return makeTexture(textureWidth, textureHeight) ? 2 : 1;
+    }
+    if (width != textureWidth || height != textureHeight) {
+        if (!makeTexture(width, height)) return 1;
+        SDL_RenderSetLogicalSize(renderer, width, height);
+    }
+    applyVsync(vsync);
+    void* target;
+    int targetPitch;
+    if (SDL_LockTexture(frameTexture, nullptr, &target, &targetPitch) != 0) return 1;
+    for (int y = 0; y < height; y++)
+        std::memcpy((uint8_t*)target + (size_t)y * targetPitch, pixels + (size_t)y * pitch,
+                    (size_t)width * sizeof(uint32_t));
+    SDL_UnlockTexture(frameTexture);
+    return showFrame();
 }
 
 void platformDisplayClose() {

@@ -7,3 +7,5 @@ extern bool sdlRenderReset; // the renderer lost its textures; the next present 
 
 // Starts the SDL subsystems in flags once; returns true when they run.
 bool sdlEnsure(Uint32 flags);
+// Takes a mouse motion, button or wheel event off the event pump (mouse_sdl.cpp).
+void sdlMouseEvent(const SDL_Event& event);

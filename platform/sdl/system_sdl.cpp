@@ -15,6 +15,8 @@ uint32_t platformMilliseconds() {
 
 void platformSleep(uint32_t milliseconds) { SDL_Delay(milliseconds); }
 
+int platformDeterministicThreads() { return 0; }
+
 // Sleeping already has millisecond resolution here.
 void platformTimerResolutionBegin() {}
 void platformTimerResolutionEnd() {}

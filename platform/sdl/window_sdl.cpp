@@ -130,6 +130,10 @@ static void translate(const SDL_Event& e) {
         }
         return;
     case SDL_QUIT: pendingEvents.push_back(PlatformEvent{PLATFORM_EVENT_CLOSE, 0, 0}); return;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL: sdlMouseEvent(e); return;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: sdlRenderReset = true; return;
     default: return;

@@ -26,6 +26,7 @@ class GameRun : public ::testing::Test {
         previousFolder = fs::current_path();
         fs::current_path(VANTOR_DATA_ROOT);
         SceneProc = firstSceneStart;
+        placeholderVisit = 0;
     }
     void TearDown() override { fs::current_path(previousFolder); }
     int run(const HeadlessConfig& config) {
@@ -56,10 +57,12 @@ TEST_F(GameRun, RunsRepeatExactly) {
     run(config);
     uint64_t first = headlessLastFrameHash();
     SceneProc = firstSceneStart;
+    placeholderVisit = 0; // the shutdown released the scene, which counted a visit
     run(config);
     EXPECT_EQ(headlessLastFrameHash(), first);
     config.events = {keyEvent(5, KEY_DOWN, true)};
     SceneProc = firstSceneStart;
+    placeholderVisit = 0;
     run(config);
     EXPECT_NE(headlessLastFrameHash(), first);
 }

@@ -1,0 +1,112 @@
+// The loader thread record: one loader at a time, failure, stop requests and shutdown.
+#include "platform/headless/headless.h"
+#include "shell/loader.h"
+
+#include <atomic>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+// A loader the test steps through: it waits at a gate, then runs its steps.
+std::atomic<bool> gateOpen;
+std::atomic<int> stepsDone;
+std::atomic<bool> failAtStepTwo;
+int sceneResource; // written by the loader, read by the main thread after the load
+
+int gatedLoader() {
+    while (!gateOpen.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int step = 1; step <= 3; step++) {
+        if (loaderStopped()) return 0;
+        if (step == 2 && failAtStepTwo.load()) {
+            loaderFail();
+            return 0;
+        }
+        sceneResource = step * 10;
+        stepsDone++;
+    }
+    return 0;
+}
+
+void waitUntilEnded() {
+    while (loaderRunning() && !loaderStopped()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+class Loader : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        HeadlessConfig config;
+        config.deterministicThreads = false;
+        headlessConfigure(config);
+        gateOpen = false;
+        stepsDone = 0;
+        failAtStepTwo = false;
+        sceneResource = 0;
+    }
+    void TearDown() override {
+        gateOpen = true;
+        loaderShutdown();
+    }
+};
+
+TEST_F(Loader, RunsOneAtATimeAndPublishesWhatItLoaded) {
+    ASSERT_EQ(startLoaderThread(gatedLoader), 0);
+    EXPECT_EQ(loaderRunning(), 1);
+    EXPECT_EQ(startLoaderThread(gatedLoader), -1);
+    gateOpen = true;
+    waitUntilEnded();
+    EXPECT_EQ(loaderRunning(), 0);
+    EXPECT_EQ(sceneResource, 30); // every store happened before the handle was cleared
+    EXPECT_EQ(stepsDone, 3);
+    // The next scene may start its own loader.
+    ASSERT_EQ(startLoaderThread(gatedLoader), 0);
+    waitUntilEnded();
+    EXPECT_EQ(stepsDone, 6);
+}
+
+TEST_F(Loader, AFailedStepKeepsItRunningWithTheStopBitSet) {
+    failAtStepTwo = true;
+    gateOpen = true;
+    ASSERT_EQ(startLoaderThread(gatedLoader), 0);
+    waitUntilEnded();
+    EXPECT_EQ(loaderRunning(), 1); // as a loader that suspended itself
+    EXPECT_EQ(loaderThread.loaderAbort.load() & 1, 1u);
+    EXPECT_EQ(stepsDone, 1);
+    loaderForget(); // what the frame procedure does before ending the program
+    EXPECT_EQ(loaderRunning(), 0);
+    EXPECT_EQ(loaderThread.loader.load(), nullptr);
+}
+
+TEST_F(Loader, AStopRequestSkipsTheRemainingSteps) {
+    ASSERT_EQ(startLoaderThread(gatedLoader), 0);
+    loaderRequestStop();
+    gateOpen = true;
+    EXPECT_EQ(loaderShutdown(), 1); // waits for the end, so a release cannot overlap the load
+    EXPECT_EQ(stepsDone, 0);
+    EXPECT_EQ(loaderRunning(), 0);
+}
+
+TEST_F(Loader, ShutdownWaitsForAStepInProgress) {
+    ASSERT_EQ(startLoaderThread(gatedLoader), 0);
+    std::thread opener([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        gateOpen = true;
+    });
+    EXPECT_EQ(loaderShutdown(), 1);
+    opener.join();
+    EXPECT_EQ(loaderRunning(), 0);
+    EXPECT_LE(stepsDone, 1); // the step under way completes; the rest are skipped
+}
+
+TEST(LoaderDeterministic, TheLoaderEndsBeforeFramesGoOn) {
+    headlessConfigure(HeadlessConfig());
+    gateOpen = true;
+    stepsDone = 0;
+    failAtStepTwo = false;
+    ASSERT_EQ(startLoaderThread(gatedLoader), 0);
+    EXPECT_EQ(stepsDone, 3);
+    EXPECT_EQ(loaderRunning(), 0);
+}
+
+} // namespace

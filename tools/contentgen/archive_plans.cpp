@@ -1,0 +1,27 @@
+// Which families fill which archive.
+#include "tools/contentgen/families.h"
+
+const std::vector<ArchivePlan>& archivePlans() {
+    static const std::vector<ArchivePlan> plans = {
+        {"1",
+         {
+             {"system font", buildSystemFont},
+             {"transition pictures", buildChangeBg},
+             {"doors", buildChangeDoor},
+             {"please-wait picture", buildChangeWait},
+             {"effect cells", buildEffectSheet},
+             {"loading icons", buildLoadIcons},
+             {"loading snake", buildLoadSnake},
+             {"opening", buildOpening},
+             {"sounds", buildSynthSounds},
+         }},
+        {"4",
+         {
+             {"tool backgrounds", buildConfigBackgrounds},
+             {"tool panel", buildConfigPanel},
+             {"tool blossom", buildConfigEffect},
+             {"tool font", buildConfigFont},
+         }},
+    };
+    return plans;
+}

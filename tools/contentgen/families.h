@@ -1,0 +1,38 @@
+// The content families and the archives they fill. Each family is one source file that knows
+// the layout the game reads (cell sizes, positions, counts) and writes its files through the
+// build context; adding a family to an archive is one line in archivePlans().
+#pragma once
+#include <vector>
+
+#include "tools/contentgen/build_context.h"
+
+struct ContentFamily {
+    const char* name;
+    int (*build)(BuildContext& context); // 0 on success, 1 after reporting on stderr
+};
+
+struct ArchivePlan {
+    const char* number; // "1" → data/1.bzo with entries "1/…", sources in content/1/
+    std::vector<ContentFamily> families;
+};
+
+// Every archive the generator makes, in the order it makes them.
+const std::vector<ArchivePlan>& archivePlans();
+
+// data/1.bzo, the system archive.
+int buildSystemFont(BuildContext& context); // 1/systemfont.ehf
+int buildChangeBg(BuildContext& context); // 1/changebg.ehf
+int buildChangeDoor(BuildContext& context); // 1/changedoor.ehf
+int buildChangeWait(BuildContext& context); // 1/changejustamoment.foi
+int buildEffectSheet(BuildContext& context); // 1/effect.ehf
+int buildLoadIcons(BuildContext& context); // 1/load1.ehf
+int buildLoadSnake(BuildContext& context); // 1/load2.ehf
+int buildOpening(BuildContext& context); // 1/openingbg.foi, 1/openingtool.ehf
+// Any archive: every content/<n>/<name>.synth becomes the clip block <n>/<name>.
+int buildSynthSounds(BuildContext& context);
+
+// data/4.bzo, the configuration tool's archive (PNG with alpha).
+int buildConfigBackgrounds(BuildContext& context); // 4/back.png
+int buildConfigPanel(BuildContext& context); // 4/tool.png
+int buildConfigEffect(BuildContext& context); // 4/effect.png
+int buildConfigFont(BuildContext& context); // 4/font00.png

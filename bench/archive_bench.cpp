@@ -25,7 +25,8 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 void putLittle(Bytes* out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; i++) out->push_back((uint8_t)(value >> (8 * i)));
+    for (int i = 0; i < bytes; i++)
+        out->push_back((uint8_t)(value >> (8 * i)));
 }
 
 // A 24-bit bottom-up BMP of the size given, its pixels from shade(x, y) as 0xRRGGBB.
@@ -39,10 +40,13 @@ template <typename Shade> Bytes bmp(int width, int height, Shade shade) {
     putLittle(&out, width, 4);
     putLittle(&out, height, 4);
     putLittle(&out, 1 | 24 << 16, 4);
-    for (int i = 0; i < 6; i++) putLittle(&out, 0, 4);
+    for (int i = 0; i < 6; i++)
+        putLittle(&out, 0, 4);
     for (int y = height - 1; y >= 0; y--) {
-        for (int x = 0; x < width; x++) putLittle(&out, shade(x, y), 3);
-        for (int pad = width * 3; pad < pitch; pad++) out.push_back(0);
+        for (int x = 0; x < width; x++)
+            putLittle(&out, shade(x, y), 3);
+        for (int pad = width * 3; pad < pitch; pad++)
+            out.push_back(0);
     }
     return out;
 }
@@ -52,7 +56,8 @@ Bytes background(uint32_t seed) {
     std::mt19937 random(seed);
     int hill = 300 + (int)(random() % 60);
     return bmp(640, 480, [&](int x, int y) -> uint32_t {
-        if (y > hill + (int)(40 * std::sin(x / 50.0 + seed))) return 0x2E6B3A + (uint32_t)((y / 24) % 3) * 0x040404;
+        if (y > hill + (int)(40 * std::sin(x / 50.0 + seed)))
+            return 0x2E6B3A + (uint32_t)((y / 24) % 3) * 0x040404;
         uint32_t sky = 0x3060C0 + (uint32_t)(y / 8) * 0x010203;
         if ((x / 90 + y / 45) % 5 == 0 && random() % 4 != 0) sky = 0xE8F0F8;
         return sky;
@@ -76,7 +81,8 @@ Bytes soundClip(uint32_t seed) {
     Bytes out;
     for (int i = 0; i < 22050; i++) {
         double envelope = std::exp(-i / 6000.0);
-        double sample = envelope * (9000 * std::sin(i * (0.05 + seed * 0.01)) + (double)(random() % 2000) - 1000);
+        double sample =
+            envelope * (9000 * std::sin(i * (0.05 + seed * 0.01)) + (double)(random() % 2000) - 1000);
         putLittle(&out, (uint32_t)(int16_t)sample, 2);
     }
     return out;
@@ -112,11 +118,16 @@ Bytes tileMap(uint32_t seed) {
 
 std::vector<ArchiveFile> syntheticFiles() {
     std::vector<ArchiveFile> files;
-    for (uint32_t i = 0; i < 4; i++) files.push_back({"2/back" + std::to_string(i) + ".bmp", background(i)});
-    for (uint32_t i = 0; i < 6; i++) files.push_back({"2/sprite" + std::to_string(i) + ".bmp", spriteSheet(i)});
-    for (uint32_t i = 0; i < 8; i++) files.push_back({"2/se" + std::to_string(i) + ".wav", soundClip(i)});
-    for (uint32_t i = 0; i < 10; i++) files.push_back({"2/enemy" + std::to_string(i) + ".txt", enemyScript(i, 30000)});
-    for (uint32_t i = 0; i < 10; i++) files.push_back({"2/map" + std::to_string(i) + ".map", tileMap(i)});
+    for (uint32_t i = 0; i < 4; i++)
+        files.push_back({"2/back" + std::to_string(i) + ".bmp", background(i)});
+    for (uint32_t i = 0; i < 6; i++)
+        files.push_back({"2/sprite" + std::to_string(i) + ".bmp", spriteSheet(i)});
+    for (uint32_t i = 0; i < 8; i++)
+        files.push_back({"2/se" + std::to_string(i) + ".wav", soundClip(i)});
+    for (uint32_t i = 0; i < 10; i++)
+        files.push_back({"2/enemy" + std::to_string(i) + ".txt", enemyScript(i, 30000)});
+    for (uint32_t i = 0; i < 10; i++)
+        files.push_back({"2/map" + std::to_string(i) + ".map", tileMap(i)});
     return files;
 }
 
@@ -143,7 +154,8 @@ double gzipSize(const Bytes& bytes) {
     if (pipe != nullptr) {
         char buffer[65536];
         size_t total = 0, got;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) total += got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            total += got;
         if (pclose(pipe) == 0) size = (double)total;
     }
     fs::remove(path);
@@ -177,7 +189,8 @@ void BM_ArchiveLoadAll(benchmark::State& state) {
     Archive archive;
     archiveOpenBytes(&archive, packed.data(), packed.size());
     for (auto _ : state) {
-        for (const auto& entry : archive.directory) archiveLoad(&archive, entry.first.c_str());
+        for (const auto& entry : archive.directory)
+            archiveLoad(&archive, entry.first.c_str());
         benchmark::DoNotOptimize(archive.lastData);
     }
     state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)archive.imageSize);
@@ -196,7 +209,8 @@ void BM_ArchivePack(benchmark::State& state) {
 BENCHMARK(BM_ArchivePack)->Unit(benchmark::kMillisecond);
 
 void BM_ArchiveRatio(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(syntheticArchive().data());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(syntheticArchive().data());
     reportRatio(state, syntheticImage(), syntheticArchive());
 }
 BENCHMARK(BM_ArchiveRatio)->Iterations(1);
@@ -211,7 +225,8 @@ void BM_ArchiveRatioOnData(benchmark::State& state, std::string folder) {
         files.push_back({it->path().lexically_relative(folder).generic_string(),
                          Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())});
     }
-    std::sort(files.begin(), files.end(), [](const ArchiveFile& a, const ArchiveFile& b) { return a.name < b.name; });
+    std::sort(files.begin(), files.end(),
+              [](const ArchiveFile& a, const ArchiveFile& b) { return a.name < b.name; });
     Bytes image = archiveImageBuild(files);
     if (image.empty()) {
         state.SkipWithError("the folder cannot be packed");
@@ -220,7 +235,8 @@ void BM_ArchiveRatioOnData(benchmark::State& state, std::string folder) {
         return;
     }
     Bytes packed;
-    for (auto _ : state) packed = archivePackImage(image);
+    for (auto _ : state)
+        packed = archivePackImage(image);
     state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)image.size());
     reportRatio(state, image, packed);
 }

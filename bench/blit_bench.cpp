@@ -2,8 +2,8 @@
 //
 // Workloads: 2048 round 16×16 sprites (bullets, about half transparent) and 200 round 64×64
 // sprites at fixed random positions (some partly off the screen), and one full-screen opaque
-// copy. "Mpix/s" counts the nominal sprite pixels (w × h × count) per second; memcpy of one
-// 640×480 frame (614400 bytes) is measured in the same run as a bandwidth yardstick.
+// copy. The "pixels" rate counts the nominal sprite pixels (w × h × count) per second; memcpy
+// of one 640×480 frame (614400 bytes) is measured in the same run as a bandwidth yardstick.
 #include "graphics/blit_blend.h"
 #include "graphics/blit_copy.h"
 #include "graphics/blit_rotate.h"
@@ -42,7 +42,8 @@ std::vector<Placed> placements(int count, int n, unsigned seed) {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> px(-n / 2, 640 - n / 2), py(-n / 2, 480 - n / 2), angle(0, 511);
     std::vector<Placed> out;
-    for (int i = 0; i < count; i++) out.push_back({px(rng), py(rng), angle(rng)});
+    for (int i = 0; i < count; i++)
+        out.push_back({px(rng), py(rng), angle(rng)});
     return out;
 }
 
@@ -58,7 +59,8 @@ struct Scene {
         surfaceCreate(&screen, 640, 480);
         surfaceCreate(&picture, 640, 480);
         for (int y = 0; y < 480; y++)
-            for (int x = 0; x < 640; x++) picture->pixels[y * picture->pitch + x] = (uint16_t)(x * 97 + y * 31 + 1);
+            for (int x = 0; x < 640; x++)
+                picture->pixels[y * picture->pitch + x] = (uint16_t)(x * 97 + y * 31 + 1);
         small = roundSprite(16);
         large = roundSprite(64);
     }
@@ -70,18 +72,18 @@ Scene& scene() {
 }
 
 void setRate(benchmark::State& state, double pixelsPerIteration) {
-    state.counters["Mpix/s"] =
-        benchmark::Counter(pixelsPerIteration * (double)state.iterations() / 1e6, benchmark::Counter::kIsRate);
+    state.counters["pixels"] =
+        benchmark::Counter(pixelsPerIteration * (double)state.iterations(), benchmark::Counter::kIsRate);
 }
 
 // Ours: op(sprite, placement) for every sprite of the workload.
-template <class Op>
-void runSprites(benchmark::State& state, bool large, Op op) {
+template <class Op> void runSprites(benchmark::State& state, bool large, Op op) {
     Scene& s = scene();
     Surface* sprite = large ? s.large : s.small;
     const std::vector<Placed>& list = large ? s.bigOnes : s.bullets;
     for (auto _ : state) {
-        for (const Placed& p : list) op(s.screen, sprite, p);
+        for (const Placed& p : list)
+            op(s.screen, sprite, p);
         benchmark::ClobberMemory();
     }
     setRate(state, (double)list.size() * sprite->width * sprite->height);
@@ -107,15 +109,16 @@ void BM_Add(benchmark::State& state) {
 
 void BM_RotateScaleAlpha(benchmark::State& state) {
     runSprites(state, state.range(0) == 64, [](Surface* d, Surface* s, const Placed& p) {
-        blitRotateScaleAlpha(d->pixels, d->pitch, p.x + s->width / 2, p.y + s->height / 2, s->pixels, s->pitch, 0, 0,
-                             s->width, 0x10000, p.angle, 0x8000);
+        blitRotateScaleAlpha(d->pixels, d->pitch, p.x + s->width / 2, p.y + s->height / 2, s->pixels,
+                             s->pitch, 0, 0, s->width, 0x10000, p.angle, 0x8000);
     });
 }
 
 void BM_OpaqueScreen(benchmark::State& state) {
     Scene& s = scene();
     for (auto _ : state) {
-        blitOpaque(s.screen->pixels, s.screen->pitch, 0, 0, 640, 480, s.picture->pixels, s.picture->pitch, 0, 0);
+        blitOpaque(s.screen->pixels, s.screen->pitch, 0, 0, 640, 480, s.picture->pixels, s.picture->pitch, 0,
+                   0);
         benchmark::ClobberMemory();
     }
     setRate(state, 640.0 * 480.0);
@@ -150,7 +153,7 @@ void BM_Sdl(benchmark::State& state) {
     SDL_Surface* sprite = sdlCopy(large ? s.large : s.small);
     SDL_SetColorKey(sprite, mode == sdlAdd ? SDL_FALSE : SDL_TRUE, 0);
     SDL_SetSurfaceRLE(sprite, mode == sdlKeyedRle ? 1 : 0);
-    SDL_SetSurfaceBlendMode(sprite, mode == sdlAdd ? SDL_BLENDMODE_ADD
+    SDL_SetSurfaceBlendMode(sprite, mode == sdlAdd          ? SDL_BLENDMODE_ADD
                                     : mode == sdlAlphaKeyed ? SDL_BLENDMODE_BLEND
                                                             : SDL_BLENDMODE_NONE);
     if (mode == sdlAlphaKeyed || mode == sdlAdd) SDL_SetSurfaceAlphaMod(sprite, 128);

@@ -12,13 +12,17 @@ namespace {
 Application* registeredApplication; // set by the application's constructor, cleared by its destructor
 }
 
-Application::Application() { registeredApplication = this; }
+Application::Application() {
+    registeredApplication = this;
+}
 
 Application::~Application() {
     if (registeredApplication == this) registeredApplication = nullptr;
 }
 
-Application* Application::instance() { return registeredApplication; }
+Application* Application::instance() {
+    return registeredApplication;
+}
 
 int applicationMain() {
     platformTimerResolutionBegin();

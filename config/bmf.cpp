@@ -12,7 +12,9 @@ namespace {
 const int cell = 16; // pixels, both ways
 }
 
-Bmf::~Bmf() { delete glyphs; }
+Bmf::~Bmf() {
+    delete glyphs;
+}
 
 void Bmf::load(const char* path) {
     graphics::IImage* image = render->loadTexture(path);

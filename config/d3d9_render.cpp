@@ -16,10 +16,16 @@ namespace oru::graphics {
 
 namespace {
 
-DeviceVertex toDevice(const VertexColourTexture& v) { return DeviceVertex{v.x, v.y, v.z, v.rhw, v.colour, v.u, v.v}; }
+DeviceVertex toDevice(const VertexColourTexture& v) {
+    return DeviceVertex{v.x, v.y, v.z, v.rhw, v.colour, v.u, v.v};
+}
 // Without a colour of their own vertices are opaque white; without coordinates they read (0, 0).
-DeviceVertex toDevice(const VertexTexture& v) { return DeviceVertex{v.x, v.y, v.z, v.rhw, 0xFFFFFFFF, v.u, v.v}; }
-DeviceVertex toDevice(const VertexColour& v) { return DeviceVertex{v.x, v.y, v.z, v.rhw, v.colour, 0, 0}; }
+DeviceVertex toDevice(const VertexTexture& v) {
+    return DeviceVertex{v.x, v.y, v.z, v.rhw, 0xFFFFFFFF, v.u, v.v};
+}
+DeviceVertex toDevice(const VertexColour& v) {
+    return DeviceVertex{v.x, v.y, v.z, v.rhw, v.colour, 0, 0};
+}
 
 const int maxTextureSize = 4096;
 const char* fontSheetName = "4/font00.png"; // 16×16 cells, cell i = character 32 + i
@@ -29,7 +35,8 @@ const int glyphCell = 16;
 D3D9Texture* decodeTexture(const uint8_t* bytes, size_t length, const std::string& name) {
     PlatformPicture picture;
     if (bytes == nullptr || platformPictureDecode(bytes, length, &picture) != 0) return nullptr;
-    if (picture.width <= 0 || picture.height <= 0 || picture.width > maxTextureSize || picture.height > maxTextureSize)
+    if (picture.width <= 0 || picture.height <= 0 || picture.width > maxTextureSize ||
+        picture.height > maxTextureSize)
         return nullptr;
     D3D9Texture* texture = new D3D9Texture(picture.width, picture.height, name);
     std::vector<uint32_t>& pixels = texture->pixels().pixels;
@@ -51,20 +58,27 @@ bool readWholeFile(const char* path, std::vector<uint8_t>* out) {
 
 } // namespace
 
-D3D9Render::~D3D9Render() { release(); }
+D3D9Render::~D3D9Render() {
+    release();
+}
 
 void D3D9Render::release() {
     fontSheet.reset();
     fontMade = false;
     softwareDevice.setTexture(nullptr);
     softwareDevice.setTarget(nullptr, nullptr);
+    closeDisplay();
+}
+
+void D3D9Render::closeDisplay() {
     if (displayOpen) platformDisplayClose();
     displayOpen = false;
 }
 
 void D3D9Render::init(system::Window* window, bool fullScreen) {
     release();
-    int width = window != nullptr ? window->clientWidth : 0, height = window != nullptr ? window->clientHeight : 0;
+    int width = window != nullptr ? window->clientWidth : 0,
+        height = window != nullptr ? window->clientHeight : 0;
     if (width <= 0 || height <= 0 || width > maxTextureSize || height > maxTextureSize)
         throw system::Exception("D3Dデバイスの作成に失敗");
     backColour.resize(width, height);
@@ -90,11 +104,17 @@ void D3D9Render::applyDefaultState() {
     setAddress(addressWrap);
 }
 
-void D3D9Render::clear(uint32_t colour) { softwareDevice.clear(nullptr, true, colour, true, 1.0f); }
+void D3D9Render::clear(uint32_t colour) {
+    softwareDevice.clear(nullptr, true, colour, true, 1.0f);
+}
 
-void D3D9Render::clearDepth() { softwareDevice.clear(nullptr, false, 0, true, 1.0f); }
+void D3D9Render::clearDepth() {
+    softwareDevice.clear(nullptr, false, 0, true, 1.0f);
+}
 
-void D3D9Render::clearAll(uint32_t colour) { softwareDevice.clear(nullptr, true, colour, true, 1.0f); }
+void D3D9Render::clearAll(uint32_t colour) {
+    softwareDevice.clear(nullptr, true, colour, true, 1.0f);
+}
 
 int D3D9Render::present(system::Window*, const Rect* source) {
     if (!displayOpen || backColour.width == 0) return 1;
@@ -111,7 +131,9 @@ int D3D9Render::present(system::Window*, const Rect* source) {
     return result;
 }
 
-bool D3D9Render::beginScene() { return displayOpen && softwareDevice.colourTarget() != nullptr; }
+bool D3D9Render::beginScene() {
+    return displayOpen && softwareDevice.colourTarget() != nullptr;
+}
 
 void D3D9Render::endScene() {}
 
@@ -121,10 +143,12 @@ void D3D9Render::plot(int x, int y, uint32_t colour) {
 }
 
 template <typename Vertex>
-void D3D9Render::draw(const Vertex* vertices, const uint16_t* indices, int vertexCount, int primitiveCount, bool lines) {
+void D3D9Render::draw(const Vertex* vertices, const uint16_t* indices, int vertexCount, int primitiveCount,
+                      bool lines) {
     if (vertices == nullptr || indices == nullptr || vertexCount <= 0 || primitiveCount <= 0) return;
     std::vector<DeviceVertex> converted((size_t)vertexCount);
-    for (int i = 0; i < vertexCount; i++) converted[(size_t)i] = toDevice(vertices[i]);
+    for (int i = 0; i < vertexCount; i++)
+        converted[(size_t)i] = toDevice(vertices[i]);
     if (lines)
         softwareDevice.drawLines(converted.data(), vertexCount, indices, primitiveCount);
     else
@@ -182,8 +206,10 @@ void D3D9Render::drawFontText(int x, int y, const char* text, uint32_t colour) {
         float u1 = u0 + glyphCell / w, v1 = v0 + glyphCell / h;
         float l = (float)penX, t = (float)penY, r = l + glyphCell, b = t + glyphCell;
         VertexColourTexture quad[4] = {
-            {l, t, 0, 1, colour, u0, v0}, {r, t, 0, 1, colour, u1, v0},
-            {l, b, 0, 1, colour, u0, v1}, {r, b, 0, 1, colour, u1, v1},
+            {l, t, 0, 1, colour, u0, v0},
+            {r, t, 0, 1, colour, u1, v0},
+            {l, b, 0, 1, colour, u0, v1},
+            {r, b, 0, 1, colour, u1, v1},
         };
         drawTriangles(quad, indices, 4, 2);
         penX += glyphCell;
@@ -197,7 +223,9 @@ IImage* D3D9Render::createRenderTexture(int width, int height) {
     return new D3D9RenderTexture(width, height);
 }
 
-IImage* D3D9Render::loadTexture(const char* path) { return loadTextureFile(path); }
+IImage* D3D9Render::loadTexture(const char* path) {
+    return loadTextureFile(path);
+}
 
 IImage* D3D9Render::loadTextureFile(const char* path) {
     std::vector<uint8_t> bytes;
@@ -234,7 +262,9 @@ int D3D9Render::setCull(int mode) {
     return previous;
 }
 
-void D3D9Render::setDepthTest(int on) { softwareDevice.state.depthEnable = (on & 1) != 0; }
+void D3D9Render::setDepthTest(int on) {
+    softwareDevice.state.depthEnable = (on & 1) != 0;
+}
 
 int D3D9Render::setFill(int mode) {
     RenderState& s = softwareDevice.state;
@@ -244,9 +274,13 @@ int D3D9Render::setFill(int mode) {
     return previous;
 }
 
-void D3D9Render::setMinFilter(int filter) { softwareDevice.state.minFilter = filter; }
+void D3D9Render::setMinFilter(int filter) {
+    softwareDevice.state.minFilter = filter;
+}
 
-void D3D9Render::setMagFilter(int filter) { softwareDevice.state.magFilter = filter; }
+void D3D9Render::setMagFilter(int filter) {
+    softwareDevice.state.magFilter = filter;
+}
 
 void D3D9Render::setAddress(int mode) {
     softwareDevice.state.addressU = mode;
@@ -260,7 +294,8 @@ void D3D9Render::createFont(const FontDescription& font) {
 }
 
 void D3D9Render::setTexture(IImage* image) {
-    if (image == nullptr || (image->typeId() != D3D9Texture::type && image->typeId() != D3D9RenderTexture::type)) {
+    if (image == nullptr ||
+        (image->typeId() != D3D9Texture::type && image->typeId() != D3D9RenderTexture::type)) {
         softwareDevice.setTexture(nullptr);
         return;
     }
@@ -278,7 +313,9 @@ bool D3D9Render::setRenderTarget(IImage* image) {
     return true;
 }
 
-void D3D9Render::setDepth(int on) { softwareDevice.state.depthEnable = (on & 0xFF) != 0; }
+void D3D9Render::setDepth(int on) {
+    softwareDevice.state.depthEnable = (on & 0xFF) != 0;
+}
 
 void D3D9Render::copyBackBuffer(IImage* image) {
     ColourBuffer* source = softwareDevice.colourTarget();
@@ -290,7 +327,8 @@ void D3D9Render::copyBackBuffer(IImage* image) {
         int sy = (int)((int64_t)y * source->height / destination.height);
         for (int x = 0; x < destination.width; x++) {
             int sx = (int)((int64_t)x * source->width / destination.width);
-            destination.pixels[(size_t)y * destination.width + x] = source->pixels[(size_t)sy * source->width + sx];
+            destination.pixels[(size_t)y * destination.width + x] =
+                source->pixels[(size_t)sy * source->width + sx];
         }
     }
 }

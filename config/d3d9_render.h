@@ -65,6 +65,9 @@ class D3D9Render : public IRender {
     void setDepth(int on) override;
     void copyBackBuffer(IImage* image) override;
 
+    // Lets go of the display before the window it shows in goes; nothing is presented after.
+    void closeDisplay();
+
     // The device and the back buffer, for tests.
     SoftwareDevice& device() { return softwareDevice; }
     ColourBuffer& backBuffer() { return backColour; }
@@ -73,7 +76,8 @@ class D3D9Render : public IRender {
     void release();
     void applyDefaultState();
     template <typename Vertex>
-    void draw(const Vertex* vertices, const uint16_t* indices, int vertexCount, int primitiveCount, bool lines);
+    void draw(const Vertex* vertices, const uint16_t* indices, int vertexCount, int primitiveCount,
+              bool lines);
 
     SoftwareDevice softwareDevice;
     ColourBuffer backColour;

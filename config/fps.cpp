@@ -11,9 +11,13 @@ namespace {
 
 // Both are 16-bit millisecond values: a value lies behind now when it is more than 32767 ms
 // after it or anywhere before it.
-bool behind(uint32_t value, uint32_t now) { return (uint32_t)(value - now) > 0x7FFF; }
+bool behind(uint32_t value, uint32_t now) {
+    return (uint32_t)(value - now) > 0x7FFF;
+}
 
-uint32_t now16() { return platformMilliseconds() & 0xFFFF; }
+uint32_t now16() {
+    return platformMilliseconds() & 0xFFFF;
+}
 
 } // namespace
 
@@ -22,7 +26,8 @@ void Fps::wait() {
     uint32_t now = now16();
     deadline = (behind(deadline >> 8, now) ? deadline + interval : (now << 8) + interval) & 0xFFFFFF;
     if (behind(deadline >> 8, now)) deadline = now << 8;
-    while (!behind(deadline >> 8, now16())) platformSleep(1);
+    while (!behind(deadline >> 8, now16()))
+        platformSleep(1);
 }
 
 } // namespace oru::game

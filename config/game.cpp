@@ -14,7 +14,9 @@ namespace {
 const char* caption = "快適なプレイの為に";
 }
 
-Game::~Game() { release(); }
+Game::~Game() {
+    release();
+}
 
 void Game::release() {
     delete scenes;
@@ -35,7 +37,7 @@ void Game::release() {
 }
 
 int Game::run() {
-    release(); // a second run starts from nothing
+    release();                                       // a second run starts from nothing
     std::srand((unsigned)platformCalendarSeconds()); // the decoration's randomness
     clientWidth = clientHeight = viewWidth = viewHeight = 256;
     windowObject = new system::Window();
@@ -72,6 +74,11 @@ int Game::run() {
         }
         pointer->update(1);
     }
+    // A closed window goes now; one left by the screen goes with the application object.
+    if (windowObject->handle == 0) {
+        render->closeDisplay();
+        system::windowRelease(windowObject);
+    }
     return 0;
 }
 
@@ -82,7 +89,8 @@ void Game::paint(void*) {
 }
 
 void Game::onMouseMessage(uint32_t message, uintptr_t wParam, intptr_t) {
-    if (message == system::WM_MOUSEWHEEL && pointer != nullptr) pointer->setWheel((int16_t)((wParam >> 16) & 0xFFFF));
+    if (message == system::WM_MOUSEWHEEL && pointer != nullptr)
+        pointer->setWheel((int16_t)((wParam >> 16) & 0xFFFF));
 }
 
 } // namespace oru

@@ -41,7 +41,7 @@ class Game : public system::Application, public system::IPaintEvent, public syst
     input::Mouse* pointer = nullptr;
     game::SceneManager* scenes = nullptr;
     int clientWidth = 0, clientHeight = 0; // pixels
-    int viewWidth = 0, viewHeight = 0; // the back buffer's viewport
+    int viewWidth = 0, viewHeight = 0;     // the back buffer's viewport
 };
 
 } // namespace oru

@@ -19,7 +19,9 @@ class IImage {
 class D3D9Texture : public IImage {
   public:
     enum { type = 1590 };
-    D3D9Texture(int w, int h, std::string textureName) : label(std::move(textureName)) { surface.resize(w, h); }
+    D3D9Texture(int w, int h, std::string textureName) : label(std::move(textureName)) {
+        surface.resize(w, h);
+    }
     int width() override { return surface.width; }
     int height() override { return surface.height; }
     int typeId() override { return type; }

@@ -5,13 +5,17 @@
 
 namespace oru::graphics {
 
-Vector3 operator-(const Vector3& a, const Vector3& b) { return Vector3{a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vector3 operator-(const Vector3& a, const Vector3& b) {
+    return Vector3{a.x - b.x, a.y - b.y, a.z - b.z};
+}
 
 Vector3 cross(const Vector3& a, const Vector3& b) {
     return Vector3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-float dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float dot(const Vector3& a, const Vector3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 Vector3 normalise(const Vector3& v) {
     float length = std::sqrt(dot(v, v));
@@ -21,7 +25,8 @@ Vector3 normalise(const Vector3& v) {
 
 Matrix Matrix::identity() {
     Matrix r{};
-    for (int i = 0; i < 4; i++) r.m[i][i] = 1;
+    for (int i = 0; i < 4; i++)
+        r.m[i][i] = 1;
     return r;
 }
 
@@ -115,7 +120,8 @@ Matrix operator*(const Matrix& a, const Matrix& b) {
     for (int i = 0; i < 4; i++)
         for (int j = 0; j < 4; j++) {
             float sum = 0;
-            for (int k = 0; k < 4; k++) sum += a.m[i][k] * b.m[k][j];
+            for (int k = 0; k < 4; k++)
+                sum += a.m[i][k] * b.m[k][j];
             r.m[i][j] = sum;
         }
     return r;

@@ -11,7 +11,9 @@ using graphics::Vector3;
 namespace {
 
 // One draw of the C library generator as 0 … 1 (the generator's values 0 … 32767).
-float unitRandom() { return (float)(std::rand() % 32768) / 32767.0f; }
+float unitRandom() {
+    return (float)(std::rand() % 32768) / 32767.0f;
+}
 
 const float fadeStep = 0.025f; // alpha a frame
 const float shownAlpha = 0.5f;
@@ -84,7 +86,8 @@ bool updateParticle(Particle& p) {
         if (p.alpha <= 0) return false;
         break;
     }
-    p.position = Vector3{p.position.x + p.velocity.x, p.position.y + p.velocity.y, p.position.z + p.velocity.z};
+    p.position =
+        Vector3{p.position.x + p.velocity.x, p.position.y + p.velocity.y, p.position.z + p.velocity.z};
     p.rotation = Vector3{p.rotation.x + p.rotationSpeed.x, p.rotation.y + p.rotationSpeed.y,
                          p.rotation.z + p.rotationSpeed.z};
     p.world = Matrix::scaling(p.scale.x, p.scale.y, p.scale.z) * Matrix::rotationX(p.rotation.x) *
@@ -102,8 +105,8 @@ void drawParticle(graphics::IRender* render, const QuadMesh& mesh, const Particl
     for (int i = 0; i < 4; i++) {
         graphics::Vector4 h = graphics::transform(mesh.vertices[i].position, full);
         float rhw = h.w != 0 ? 1 / h.w : 0; // a vertex at w 0 is not drawn
-        screen[i] = graphics::VertexColourTexture{h.x * rhw, h.y * rhw, h.z * rhw, rhw, colour, mesh.vertices[i].u,
-                                                  mesh.vertices[i].v};
+        screen[i] = graphics::VertexColourTexture{h.x * rhw, h.y * rhw,          h.z * rhw,         rhw,
+                                                  colour,    mesh.vertices[i].u, mesh.vertices[i].v};
     }
     render->drawTriangles(screen, mesh.indices, 4, 2);
 }

@@ -33,7 +33,7 @@ struct Particle {
     graphics::Vector3 scale;
     graphics::Matrix world;
     float alpha;
-    int phase; // 0 fading in, 1 shown, 2 fading out
+    int phase;   // 0 fading in, 1 shown, 2 fading out
     int counter; // frames shown
 };
 

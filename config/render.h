@@ -73,7 +73,7 @@ class IRender {
     virtual int setBlend(int mode) = 0;
     virtual int setCull(int mode) = 0; // -1 clockwise, 0 none, 1 counter-clockwise
     virtual void setDepthTest(int on) = 0;
-    virtual int setFill(int mode) = 0; // 0 wireframe, 1 solid flat, 2 solid Gouraud
+    virtual int setFill(int mode) = 0;         // 0 wireframe, 1 solid flat, 2 solid Gouraud
     virtual void setMinFilter(int filter) = 0; // TextureFilter
     virtual void setMagFilter(int filter) = 0;
     virtual void setAddress(int mode) = 0; // TextureAddress, for u and v

@@ -11,7 +11,7 @@ class IScene {
     virtual ~IScene() = default;
     virtual void start() = 0;
     virtual int update() = 0; // non-zero ends the program
-    virtual int draw() = 0; // non-zero stops the manager's draw step for this frame
+    virtual int draw() = 0;   // non-zero stops the manager's draw step for this frame
     void setManager(SceneManager* owner) { manager = owner; }
 
   protected:

@@ -20,20 +20,20 @@ struct Element {
 
 // Title, captions, buttons and tracks, in drawing order.
 const Element panelElements[] = {
-    {{16, 16, 176, 32}, {0, 0, 160, 16}}, // title
-    {{32, 32, 144, 48}, {0, 16, 112, 32}}, // upper slider caption (music)
-    {{48, 48, 64, 64}, {192, 0, 208, 16}}, // upper minus
-    {{64, 48, 208, 64}, {112, 16, 256, 32}}, // upper track
-    {{208, 48, 224, 64}, {208, 0, 224, 16}}, // upper plus
-    {{32, 64, 144, 80}, {0, 32, 112, 48}}, // lower slider caption (effects)
-    {{48, 80, 64, 96}, {192, 0, 208, 16}}, // lower minus
-    {{64, 80, 208, 96}, {112, 16, 256, 32}}, // lower track
-    {{208, 80, 224, 96}, {208, 0, 224, 16}}, // lower plus
-    {{16, 128, 272, 144}, {0, 96, 256, 112}}, // choice caption
-    {{32, 144, 160, 160}, {0, 112, 128, 128}}, // choice 1: wait for the vertical blank
+    {{16, 16, 176, 32}, {0, 0, 160, 16}},        // title
+    {{32, 32, 144, 48}, {0, 16, 112, 32}},       // upper slider caption (music)
+    {{48, 48, 64, 64}, {192, 0, 208, 16}},       // upper minus
+    {{64, 48, 208, 64}, {112, 16, 256, 32}},     // upper track
+    {{208, 48, 224, 64}, {208, 0, 224, 16}},     // upper plus
+    {{32, 64, 144, 80}, {0, 32, 112, 48}},       // lower slider caption (effects)
+    {{48, 80, 64, 96}, {192, 0, 208, 16}},       // lower minus
+    {{64, 80, 208, 96}, {112, 16, 256, 32}},     // lower track
+    {{208, 80, 224, 96}, {208, 0, 224, 16}},     // lower plus
+    {{16, 128, 272, 144}, {0, 96, 256, 112}},    // choice caption
+    {{32, 144, 160, 160}, {0, 112, 128, 128}},   // choice 1: wait for the vertical blank
     {{32, 160, 144, 176}, {144, 112, 256, 128}}, // choice 2: do not wait
-    {{16, 192, 112, 224}, {0, 64, 96, 96}}, // save
-    {{144, 192, 240, 224}, {96, 64, 192, 96}}, // cancel
+    {{16, 192, 112, 224}, {0, 64, 96, 96}},      // save
+    {{144, 192, 240, 224}, {96, 64, 192, 96}},   // cancel
 };
 
 const Rect markSelected{176, 0, 192, 16}, markUnselected{160, 0, 176, 16};
@@ -42,11 +42,17 @@ const int trackLeft = 64, trackWidth = 144; // pixels; the knob's left edge runs
 const int upperY = 48, lowerY = 80;
 
 // Exclusive bounds on both sides.
-bool inside(int v, int low, int high) { return low < v && v < high; }
+bool inside(int v, int low, int high) {
+    return low < v && v < high;
+}
 
-int knobXFor(int32_t value) { return value * trackWidth / 100 + 56; }
+int knobXFor(int32_t value) {
+    return value * trackWidth / 100 + 56;
+}
 
-int32_t clampPercent(int32_t v) { return v < 0 ? 0 : (v > 100 ? 100 : v); }
+int32_t clampPercent(int32_t v) {
+    return v < 0 ? 0 : (v > 100 ? 100 : v);
+}
 
 } // namespace
 
@@ -77,7 +83,8 @@ void Config::start() {
     ::vsyncWait = vsyncWait;
     ::seVolume = seVolume;
     ::bgmVolume = bgmVolume;
-    if (settingsRead() != 0) std::fprintf(stderr, "config: cannot read data/5.bzo; showing the usual settings\n");
+    if (settingsRead() != 0)
+        std::fprintf(stderr, "config: cannot read data/5.bzo; showing the usual settings\n");
     // Values outside what the programs write are shown as the game uses them.
     vsyncWait = ::vsyncWait != 0 ? 1 : 0;
     seVolume = clampPercent(::seVolume);
@@ -102,7 +109,8 @@ int Config::update() {
         ::vsyncWait = vsyncWait;
         ::seVolume = seVolume;
         ::bgmVolume = bgmVolume;
-        if (settingsWrite() != 0) std::fprintf(stderr, "config: cannot write data/5.bzo; the settings were not saved\n");
+        if (settingsWrite() != 0)
+            std::fprintf(stderr, "config: cannot write data/5.bzo; the settings were not saved\n");
         return 1;
     }
     if (click == 2) return 1;
@@ -174,14 +182,16 @@ int Config::draw() {
     }
     render->setCull(0);
     render->setTexture(particleImage);
-    for (const Particle& p : particles) drawParticle(render, mesh, p, product);
+    for (const Particle& p : particles)
+        drawParticle(render, mesh, p, product);
     render->setTexture(nullptr);
     render->setCull(1);
     return 0;
 }
 
 void Config::drawPanel() {
-    for (const Element& e : panelElements) render->drawImage(e.destination, panel, e.source);
+    for (const Element& e : panelElements)
+        render->drawImage(e.destination, panel, e.source);
     render->drawImage(Rect{16, 144, 32, 160}, panel, vsyncWait == 1 ? markSelected : markUnselected);
     render->drawImage(Rect{16, 160, 32, 176}, panel, vsyncWait == 1 ? markUnselected : markSelected);
     const int sliderY[2] = {upperY, lowerY};
@@ -189,7 +199,9 @@ void Config::drawPanel() {
     const int knobX[2] = {upperKnobX, lowerKnobX}, knobY[2] = {upperKnobY, lowerKnobY};
     for (int i = 0; i < 2; i++) {
         int w = values[i] * trackWidth / 100;
-        if (w > 0) render->drawImage(Rect{64, sliderY[i], 64 + w, sliderY[i] + 16}, panel, Rect{112, 32, 112 + w, 48});
+        if (w > 0)
+            render->drawImage(Rect{64, sliderY[i], 64 + w, sliderY[i] + 16}, panel,
+                              Rect{112, 32, 112 + w, 48});
         render->drawImage(Rect{knobX[i], knobY[i], knobX[i] + 16, knobY[i] + 16}, panel, knobSource);
     }
     drawDigits(bgmVolume, 32);
@@ -201,7 +213,8 @@ void Config::drawDigits(int value, int y) {
     const int places[3] = {value / 100 % 10, value / 10 % 10, value % 10};
     for (int i = 0; i < 3; i++) {
         int d = places[i];
-        render->drawImage(Rect{144 + 16 * i, y, 160 + 16 * i, y + 16}, panel, Rect{16 * d, 48, 16 * d + 16, 64});
+        render->drawImage(Rect{144 + 16 * i, y, 160 + 16 * i, y + 16}, panel,
+                          Rect{16 * d, 48, 16 * d + 16, 64});
     }
 }
 

@@ -50,8 +50,8 @@ class Config : public game::IScene, public game::IThreadRunable {
     graphics::Vector3 eye{0, 0, -20}, target{0, 0, 0}, up{0, 1, 0};
     graphics::Matrix view{}, projection{}, viewportMatrix{}, product{};
     bool cameraDirty = true;
-    graphics::IImage* background = nullptr; // 4/back.png, owned
-    graphics::IImage* panel = nullptr; // 4/tool.png, owned
+    graphics::IImage* background = nullptr;    // 4/back.png, owned
+    graphics::IImage* panel = nullptr;         // 4/tool.png, owned
     graphics::IImage* particleImage = nullptr; // 4/effect.png, owned
     QuadMesh mesh{};
     std::list<Particle> particles;

@@ -17,33 +17,48 @@ const double subpixel = 256.0;
 // guard band): it keeps the fixed-point arithmetic exact.
 const float guardBand = 32768.0f;
 
-int channel(uint32_t argb, int shift) { return (int)((argb >> shift) & 0xFF); }
+int channel(uint32_t argb, int shift) {
+    return (int)((argb >> shift) & 0xFF);
+}
 
 // a × b / 255, rounded: the product of two 8-bit colour values.
-int modulate(int a, int b) { return (a * b + 127) / 255; }
+int modulate(int a, int b) {
+    return (a * b + 127) / 255;
+}
 
+// Rounded to the nearest whole value (halves up), 0 … 255.
 int clampByte(double v) {
-    int i = (int)std::floor(v + 0.5);
-    return i < 0 ? 0 : (i > 255 ? 255 : i);
+    if (!(v > 0)) return 0;
+    return v >= 254.5 ? 255 : (int)(v + 0.5);
+}
+
+// floor(v) for values well inside the 64-bit range, without a library call per pixel.
+int64_t floorToInt(double v) {
+    int64_t i = (int64_t)v;
+    return v < (double)i ? i - 1 : i;
 }
 
 int address(int i, int size, int mode, bool* border) {
+    if ((unsigned)i < (unsigned)size) return i;
     switch (mode) {
     case addressMirror: {
         int period = size * 2, m = ((i % period) + period) % period;
         return m < size ? m : period - 1 - m;
     }
-    case addressClamp: return i < 0 ? 0 : (i >= size ? size - 1 : i);
+    case addressClamp:
+        return i < 0 ? 0 : size - 1;
     case addressBorder:
-        if (i < 0 || i >= size) *border = true;
+        *border = true;
         return 0;
-    default: return ((i % size) + size) % size;
+    default:
+        if ((size & (size - 1)) == 0) return i & (size - 1);
+        return ((i % size) + size) % size;
     }
 }
 
 bool usable(const DeviceVertex& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.rhw) && v.rhw > 0 &&
-           std::fabs(v.x) < guardBand && std::fabs(v.y) < guardBand;
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.rhw) &&
+           v.rhw > 0 && std::fabs(v.x) < guardBand && std::fabs(v.y) < guardBand;
 }
 
 // Edge a→b of a triangle whose area is positive: top edges (horizontal, running right) and left
@@ -68,7 +83,8 @@ void SoftwareDevice::setTarget(ColourBuffer* colourBuffer, DepthBuffer* depthBuf
     viewport = DeviceRect{0, 0, w, h};
 }
 
-void SoftwareDevice::clear(const DeviceRect* rect, bool clearColour, uint32_t argb, bool clearDepth, float z) {
+void SoftwareDevice::clear(const DeviceRect* rect, bool clearColour, uint32_t argb, bool clearDepth,
+                           float z) {
     DeviceRect r = rect != nullptr ? *rect : viewport;
     r.left = std::max(r.left, viewport.left);
     r.top = std::max(r.top, viewport.top);
@@ -89,8 +105,8 @@ uint32_t SoftwareDevice::sample(float u, float v, int filter) const {
     if (!std::isfinite(u) || !std::isfinite(v) || std::fabs(u) > 1e6f || std::fabs(v) > 1e6f) return 0;
     int w = bound->width, h = bound->height;
     // Texel positions in 1/256 texel, so that a coordinate meant to fall on a texel edge does.
-    int64_t s = (int64_t)std::floor((double)u * w * 256.0 + 0.5);
-    int64_t t = (int64_t)std::floor((double)v * h * 256.0 + 0.5);
+    int64_t s = floorToInt((double)u * w * 256.0 + 0.5);
+    int64_t t = floorToInt((double)v * h * 256.0 + 0.5);
     bool border = false;
     if (filter != filterLinear) {
         int x = address((int)(s >> 8), w, state.addressU, &border);
@@ -140,25 +156,34 @@ void SoftwareDevice::shadePixel(int x, int y, const Attributes& at, int filter) 
     bool depthUsed = state.depthEnable && depth != nullptr && x < depth->width && y < depth->height;
     if (depthUsed) {
         uint16_t& stored = depth->values[(size_t)y * depth->width + x];
-        uint16_t d = (uint16_t)std::lround(std::clamp(at.z, 0.0, 1.0) * 65535.0);
+        uint16_t d = (uint16_t)(std::clamp(at.z, 0.0, 1.0) * 65535.0 + 0.5);
         if (d > stored) return;
         if (state.depthWrite) stored = d;
     }
     uint32_t& pixel = colour->pixels[(size_t)y * colour->width + x];
-    if (state.blendEnable) {
+    // An opaque source under alpha blending gives itself exactly: the common case skips the sums.
+    bool opaqueOver = a == 255 && state.sourceBlend == blendSourceAlpha &&
+                      state.destinationBlend == blendInverseSourceAlpha;
+    if (state.blendEnable && !opaqueOver) {
         int source[4] = {a, r, g, b};
         int destination[4] = {channel(pixel, 24), channel(pixel, 16), channel(pixel, 8), channel(pixel, 0)};
         auto factor = [&](int which, int value) {
             switch (which) {
-            case blendZero: return 0;
-            case blendOne: return value;
-            case blendSourceAlpha: return modulate(value, a);
-            case blendInverseSourceAlpha: return modulate(value, 255 - a);
-            default: return value;
+            case blendZero:
+                return 0;
+            case blendOne:
+                return value;
+            case blendSourceAlpha:
+                return modulate(value, a);
+            case blendInverseSourceAlpha:
+                return modulate(value, 255 - a);
+            default:
+                return value;
             }
         };
         for (int k = 0; k < 4; k++)
-            source[k] = std::min(255, factor(state.sourceBlend, source[k]) + factor(state.destinationBlend, destination[k]));
+            source[k] = std::min(255, factor(state.sourceBlend, source[k]) +
+                                          factor(state.destinationBlend, destination[k]));
         a = source[0];
         r = source[1];
         g = source[2];
@@ -167,18 +192,26 @@ void SoftwareDevice::shadePixel(int x, int y, const Attributes& at, int filter) 
     pixel = (uint32_t)a << 24 | (uint32_t)r << 16 | (uint32_t)g << 8 | (uint32_t)b;
 }
 
-void SoftwareDevice::triangle(const DeviceVertex& first, const DeviceVertex& second, const DeviceVertex& third) {
+// A triangle ready to fill: corners in 1/256 pixel with a positive area, and the values to
+// interpolate, premultiplied by rhw for perspective-correct results.
+struct SoftwareDevice::Setup {
+    int64_t X[3], Y[3], area;
+    double q[3], z[3], values[3][6]; // values: a, r, g, b, u, v
+};
+
+void SoftwareDevice::triangle(const DeviceVertex& first, const DeviceVertex& second,
+                              const DeviceVertex& third) {
     const DeviceVertex* v[3] = {&first, &second, &third};
-    int64_t X[3], Y[3];
+    Setup t;
     for (int i = 0; i < 3; i++) {
-        X[i] = (int64_t)std::llround(v[i]->x * subpixel);
-        Y[i] = (int64_t)std::llround(v[i]->y * subpixel);
+        t.X[i] = (int64_t)std::llround(v[i]->x * subpixel);
+        t.Y[i] = (int64_t)std::llround(v[i]->y * subpixel);
     }
-    int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
-    if (area == 0) return;
+    t.area = (t.X[1] - t.X[0]) * (t.Y[2] - t.Y[0]) - (t.X[2] - t.X[0]) * (t.Y[1] - t.Y[0]);
+    if (t.area == 0) return;
     // Positive area: clockwise as seen on the screen (y runs down).
-    if (state.cull == cullCounterClockwise && area < 0) return;
-    if (state.cull == cullClockwise && area > 0) return;
+    if (state.cull == cullCounterClockwise && t.area < 0) return;
+    if (state.cull == cullClockwise && t.area > 0) return;
     int filter = filterFor(first, second, third);
     if (state.fill == fillWireframe) {
         const uint32_t* flat = state.shade == shadeFlat ? &first.colour : nullptr;
@@ -187,60 +220,79 @@ void SoftwareDevice::triangle(const DeviceVertex& first, const DeviceVertex& sec
         line(third, first, filter, flat);
         return;
     }
-    if (area < 0) {
+    if (t.area < 0) {
         std::swap(v[1], v[2]);
-        std::swap(X[1], X[2]);
-        std::swap(Y[1], Y[2]);
-        area = -area;
+        std::swap(t.X[1], t.X[2]);
+        std::swap(t.Y[1], t.Y[2]);
+        t.area = -t.area;
     }
-    // Per-vertex values premultiplied by rhw, for perspective-correct interpolation.
-    double q[3], za[3], att[3][6];
     for (int i = 0; i < 3; i++) {
-        const DeviceVertex& s = state.shade == shadeFlat ? first : *v[i];
-        q[i] = v[i]->rhw;
-        za[i] = v[i]->z;
-        double values[6] = {(double)channel(s.colour, 24), (double)channel(s.colour, 16), (double)channel(s.colour, 8),
-                            (double)channel(s.colour, 0), v[i]->u, v[i]->v};
-        for (int k = 0; k < 6; k++) att[i][k] = values[k] * q[i];
+        const DeviceVertex& c = state.shade == shadeFlat ? first : *v[i];
+        t.q[i] = v[i]->rhw;
+        t.z[i] = v[i]->z;
+        double values[6] = {(double)channel(c.colour, 24),
+                            (double)channel(c.colour, 16),
+                            (double)channel(c.colour, 8),
+                            (double)channel(c.colour, 0),
+                            v[i]->u,
+                            v[i]->v};
+        for (int k = 0; k < 6; k++)
+            t.values[i][k] = values[k] * t.q[i];
     }
-    int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
-    int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
-    int x0 = std::max<int64_t>(viewport.left, (minX + 255) >> subpixelBits);
-    int x1 = std::min<int64_t>(viewport.right - 1, maxX >> subpixelBits);
-    int y0 = std::max<int64_t>(viewport.top, (minY + 255) >> subpixelBits);
-    int y1 = std::min<int64_t>(viewport.bottom - 1, maxY >> subpixelBits);
+    fill(t, filter);
+}
+
+// Every pixel whose centre lies inside, edges shared by two triangles going to exactly one.
+void SoftwareDevice::fill(const Setup& t, int filter) {
+    int64_t minX = std::min({t.X[0], t.X[1], t.X[2]}), maxX = std::max({t.X[0], t.X[1], t.X[2]});
+    int64_t minY = std::min({t.Y[0], t.Y[1], t.Y[2]}), maxY = std::max({t.Y[0], t.Y[1], t.Y[2]});
+    int x0 = (int)std::max<int64_t>(viewport.left, (minX + 255) >> subpixelBits);
+    int x1 = (int)std::min<int64_t>(viewport.right - 1, maxX >> subpixelBits);
+    int y0 = (int)std::max<int64_t>(viewport.top, (minY + 255) >> subpixelBits);
+    int y1 = (int)std::min<int64_t>(viewport.bottom - 1, maxY >> subpixelBits);
     // Edge i is the one opposite vertex i; its function is the weight of vertex i times the area.
     const int ea[3] = {1, 2, 0}, eb[3] = {2, 0, 1};
     int64_t bias[3], stepX[3], stepY[3], rowStart[3];
     for (int i = 0; i < 3; i++) {
         int a = ea[i], b = eb[i];
-        bias[i] = topLeft(X[a], Y[a], X[b], Y[b]) ? 0 : -1;
-        stepX[i] = -(Y[b] - Y[a]) << subpixelBits;
-        stepY[i] = (X[b] - X[a]) << subpixelBits;
+        bias[i] = topLeft(t.X[a], t.Y[a], t.X[b], t.Y[b]) ? 0 : -1;
+        stepX[i] = -(t.Y[b] - t.Y[a]) * (int64_t)subpixel;
+        stepY[i] = (t.X[b] - t.X[a]) * (int64_t)subpixel;
         int64_t px = (int64_t)x0 << subpixelBits, py = (int64_t)y0 << subpixelBits;
-        rowStart[i] = (X[b] - X[a]) * (py - Y[a]) - (Y[b] - Y[a]) * (px - X[a]);
+        rowStart[i] = (t.X[b] - t.X[a]) * (py - t.Y[a]) - (t.Y[b] - t.Y[a]) * (px - t.X[a]);
     }
+    // Equal rhw at every corner (screen-space quads) needs no division per pixel.
+    bool affine = t.q[0] == t.q[1] && t.q[1] == t.q[2];
+    double values[3][6];
+    for (int i = 0; i < 3; i++)
+        for (int k = 0; k < 6; k++)
+            values[i][k] = affine ? t.values[i][k] / t.q[i] : t.values[i][k];
+    double inverseArea = 1.0 / (double)t.area;
     for (int y = y0; y <= y1; y++) {
         int64_t e[3] = {rowStart[0], rowStart[1], rowStart[2]};
         for (int x = x0; x <= x1; x++) {
             if (e[0] + bias[0] >= 0 && e[1] + bias[1] >= 0 && e[2] + bias[2] >= 0) {
-                double w[3] = {(double)e[0] / area, (double)e[1] / area, (double)e[2] / area};
-                double qq = w[0] * q[0] + w[1] * q[1] + w[2] * q[2];
-                double value[6];
-                for (int k = 0; k < 6; k++) value[k] = (w[0] * att[0][k] + w[1] * att[1][k] + w[2] * att[2][k]) / qq;
-                Attributes at{w[0] * za[0] + w[1] * za[1] + w[2] * za[2], value[0], value[1], value[2], value[3],
-                              value[4], value[5]};
+                double w0 = (double)e[0] * inverseArea, w1 = (double)e[1] * inverseArea,
+                       w2 = (double)e[2] * inverseArea;
+                double scale = affine ? 1.0 : 1.0 / (w0 * t.q[0] + w1 * t.q[1] + w2 * t.q[2]);
+                double v[6];
+                for (int k = 0; k < 6; k++)
+                    v[k] = (w0 * values[0][k] + w1 * values[1][k] + w2 * values[2][k]) * scale;
+                Attributes at{w0 * t.z[0] + w1 * t.z[1] + w2 * t.z[2], v[0], v[1], v[2], v[3], v[4], v[5]};
                 shadePixel(x, y, at, filter);
             }
-            for (int i = 0; i < 3; i++) e[i] += stepX[i];
+            for (int i = 0; i < 3; i++)
+                e[i] += stepX[i];
         }
-        for (int i = 0; i < 3; i++) rowStart[i] += stepY[i];
+        for (int i = 0; i < 3; i++)
+            rowStart[i] += stepY[i];
     }
 }
 
 // Lines step along their longer axis, one pixel a step, from the first end's pixel up to but not
 // including the last end's, so that joined lines never draw their joint twice.
-void SoftwareDevice::line(const DeviceVertex& a, const DeviceVertex& b, int filter, const uint32_t* flatColour) {
+void SoftwareDevice::line(const DeviceVertex& a, const DeviceVertex& b, int filter,
+                          const uint32_t* flatColour) {
     double dx = (double)b.x - a.x, dy = (double)b.y - a.y;
     bool xMajor = std::fabs(dx) >= std::fabs(dy);
     double major0 = xMajor ? a.x : a.y, majorDelta = xMajor ? dx : dy;
@@ -281,7 +333,8 @@ void SoftwareDevice::drawTriangles(const DeviceVertex* vertices, int vertexCount
     }
 }
 
-void SoftwareDevice::drawLines(const DeviceVertex* vertices, int vertexCount, const uint16_t* indices, int lineCount) {
+void SoftwareDevice::drawLines(const DeviceVertex* vertices, int vertexCount, const uint16_t* indices,
+                               int lineCount) {
     for (int i = 0; i < lineCount; i++) {
         const uint16_t* l = indices + (size_t)i * 2;
         if (l[0] >= vertexCount || l[1] >= vertexCount) continue;

@@ -48,8 +48,9 @@ struct RenderState {
     bool alphaTest = false;
     uint8_t alphaReference = 0; // a pixel passes the alpha test when its alpha is greater
     bool blendEnable = false;
-    int sourceBlend = blendOne, destinationBlend = blendZero; // blendOne or blendSourceAlpha; any factor above
-    int cull = cullCounterClockwise; // which winding, as seen on the screen, is not drawn
+    int sourceBlend = blendOne,
+        destinationBlend = blendZero; // blendOne or blendSourceAlpha; any factor above
+    int cull = cullCounterClockwise;  // which winding, as seen on the screen, is not drawn
     int fill = fillSolid;
     int shade = shadeGouraud; // flat: the first vertex's colour for the whole triangle
     int minFilter = filterPoint, magFilter = filterPoint;
@@ -85,7 +86,8 @@ class SoftwareDevice {
     // the depth (0 … 1).
     void clear(const DeviceRect* rect, bool clearColour, uint32_t argb, bool clearDepth, float z);
     // Indexed lists; a primitive that names a vertex beyond vertexCount is skipped.
-    void drawTriangles(const DeviceVertex* vertices, int vertexCount, const uint16_t* indices, int triangleCount);
+    void drawTriangles(const DeviceVertex* vertices, int vertexCount, const uint16_t* indices,
+                       int triangleCount);
     void drawLines(const DeviceVertex* vertices, int vertexCount, const uint16_t* indices, int lineCount);
 
     // The texel the sampler returns at (u, v) with the given filter (tests and the rasterizer).
@@ -93,6 +95,8 @@ class SoftwareDevice {
 
   private:
     struct Attributes; // interpolated values of one pixel
+    struct Setup;      // a triangle ready to fill
+    void fill(const Setup& triangle, int filter);
     void triangle(const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c);
     // flatColour: the colour of the whole line under flat shading, else null.
     void line(const DeviceVertex& a, const DeviceVertex& b, int filter, const uint32_t* flatColour);

@@ -7,7 +7,9 @@ namespace oru {
 
 Archive toolArchive;
 
-std::string imageLoadFailure(const char* name) { return std::string("画像の読込に失敗しました\n") + name; }
+std::string imageLoadFailure(const char* name) {
+    return std::string("画像の読込に失敗しました\n") + name;
+}
 
 graphics::IImage* loadArchiveImage(graphics::IRender* render, const char* name) {
     if (archiveLoad(&toolArchive, name) != 0) throw system::Exception(imageLoadFailure(name));

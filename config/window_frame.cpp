@@ -26,12 +26,23 @@ void dispatch(const PlatformEvent& event) {
     Window* window = registeredWindow;
     if (window == nullptr) return;
     switch (event.kind) {
-    case PLATFORM_EVENT_KEY_DOWN: windowProcedure(window, WM_KEYDOWN, event.key, 0); break;
-    case PLATFORM_EVENT_KEY_UP: windowProcedure(window, WM_KEYUP, event.key, 0); break;
-    case PLATFORM_EVENT_ACTIVATE: windowProcedure(window, WM_ACTIVATE, event.active ? 1 : 0, 0); break;
-    case PLATFORM_EVENT_PAINT: windowProcedure(window, WM_PAINT, 0, 0); break;
-    case PLATFORM_EVENT_CLOSE: windowProcedure(window, WM_CLOSE, 0, 0); break;
-    default: break;
+    case PLATFORM_EVENT_KEY_DOWN:
+        windowProcedure(window, WM_KEYDOWN, event.key, 0);
+        break;
+    case PLATFORM_EVENT_KEY_UP:
+        windowProcedure(window, WM_KEYUP, event.key, 0);
+        break;
+    case PLATFORM_EVENT_ACTIVATE:
+        windowProcedure(window, WM_ACTIVATE, event.active ? 1 : 0, 0);
+        break;
+    case PLATFORM_EVENT_PAINT:
+        windowProcedure(window, WM_PAINT, 0, 0);
+        break;
+    case PLATFORM_EVENT_CLOSE:
+        windowProcedure(window, WM_CLOSE, 0, 0);
+        break;
+    default:
+        break;
     }
 }
 
@@ -55,7 +66,8 @@ int MouseEvent::handle(Window*, uint32_t message, uintptr_t wParam, intptr_t lPa
 }
 
 void windowCreate(Window* window, const char* caption, int clientWidth, int clientHeight) {
-    if (platformWindowCreate(caption, 0, 0, clientWidth, clientHeight, 1) != 0) throw Exception("CreateWindow失敗");
+    if (platformWindowCreate(caption, 0, 0, clientWidth, clientHeight, 1) != 0)
+        throw Exception("CreateWindow失敗");
     window->handle = 1;
     window->platformWindowOpen = true;
     window->active = false;
@@ -67,7 +79,9 @@ void windowCreate(Window* window, const char* caption, int clientWidth, int clie
     centreOnScreen();
 }
 
-void windowAddHandler(Window* window, IWindowEvent* handler) { window->handlers.push_back(handler); }
+void windowAddHandler(Window* window, IWindowEvent* handler) {
+    window->handlers.push_back(handler);
+}
 
 void windowShow(Window* window) {
     if (window->platformWindowOpen) platformWindowShow();
@@ -93,7 +107,8 @@ void windowDestroy(Window* window) {
 }
 
 void windowRelease(Window* window) {
-    for (IWindowEvent* handler : window->handlers) delete handler;
+    for (IWindowEvent* handler : window->handlers)
+        delete handler;
     window->handlers.clear();
     window->handle = 0;
     if (window->platformWindowOpen) platformWindowDestroy();
@@ -125,13 +140,17 @@ bool pumpMessages() {
     return true;
 }
 
-void waitMessage() { platformEventWait(); }
+void waitMessage() {
+    platformEventWait();
+}
 
 void postQuitMessage(int exitCode) {
     quitPosted = true;
     quitCode = exitCode;
 }
 
-int quitExitCode() { return quitCode; }
+int quitExitCode() {
+    return quitCode;
+}
 
 } // namespace oru::system

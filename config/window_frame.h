@@ -73,9 +73,9 @@ class MouseEvent : public IWindowEvent {
 struct Window {
     int handle = 0; // non-zero from creation until WM_DESTROY
     bool active = false;
-    std::list<IWindowEvent*> handlers; // owned; deleted by windowRelease
+    std::list<IWindowEvent*> handlers;     // owned; deleted by windowRelease
     int clientWidth = 0, clientHeight = 0; // pixels
-    bool platformWindowOpen = false; // the platform window outlives WM_DESTROY until windowRelease
+    bool platformWindowOpen = false;       // the platform window outlives WM_DESTROY until windowRelease
 };
 
 // Makes the hidden window with a client area of the given size, centred on the screen, and

@@ -4,20 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 
-// With -DFUZZ_STB_SOURCE the decoder itself is compiled into this entry, instrumented, in place
-// of the prebuilt shared library, so that the fuzzer can see its branches.
-#if defined(FUZZ_STB_SOURCE)
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-#endif
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Surface* surface = nullptr;
     if (surfaceFromImage(&surface, data, size) == 0) {
         // Read every pixel once so that a short or wrongly sized surface shows up.
         uint32_t sum = 0;
         for (int y = 0; y < surface->height; y++)
-            for (int x = 0; x < surface->width; x++) sum += surface->pixels[(size_t)y * surface->pitch + x];
+            for (int x = 0; x < surface->width; x++)
+                sum += surface->pixels[(size_t)y * surface->pitch + x];
         volatile uint32_t sink = sum;
         (void)sink;
     }

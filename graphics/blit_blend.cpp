@@ -22,7 +22,8 @@ static inline __m128i halfLanes(__m128i sv, __m128i dv) {
     const __m128i mask = _mm_set1_epi16((short)0xFBEF);
     __m128i z = _mm_cmpeq_epi16(sv, _mm_setzero_si128());
     __m128i sp = select16(z, dv, sv);
-    __m128i out = _mm_add_epi16(_mm_and_si128(_mm_srli_epi16(sp, 1), mask), _mm_and_si128(_mm_srli_epi16(dv, 1), mask));
+    __m128i out =
+        _mm_add_epi16(_mm_and_si128(_mm_srli_epi16(sp, 1), mask), _mm_and_si128(_mm_srli_epi16(dv, 1), mask));
     return select16(zeroGroups(sv), dv, out);
 }
 
@@ -58,14 +59,16 @@ static void alphaRows(const CopyJob& job, uint32_t a8, uint32_t ia8, bool keyed)
 #if defined(__SSE2__)
     if (blitSimd) {
         const __m128i av = _mm_set1_epi16((short)a8), iav = _mm_set1_epi16((short)ia8);
-        if (!keyed) return simdRows<false>(job, [=](__m128i sv, __m128i dv) { return alphaLanes(sv, dv, av, iav); });
+        if (!keyed)
+            return simdRows<false>(job, [=](__m128i sv, __m128i dv) { return alphaLanes(sv, dv, av, iav); });
         return simdRows<true>(job, [=](__m128i sv, __m128i dv) {
             __m128i z = _mm_cmpeq_epi16(sv, _mm_setzero_si128());
             return select16(zeroGroups(sv), dv, alphaLanes(select16(z, dv, sv), dv, av, iav));
         });
     }
 #endif
-    if (!keyed) return portableRows<false>(job, [=](uint32_t sp, uint32_t dp) { return blendFast(sp, dp, a8, ia8); });
+    if (!keyed)
+        return portableRows<false>(job, [=](uint32_t sp, uint32_t dp) { return blendFast(sp, dp, a8, ia8); });
     portableRows<true>(job, [=](uint32_t sp, uint32_t dp) { return blendFast(sp ? sp : dp, dp, a8, ia8); });
 }
 
@@ -87,7 +90,8 @@ void blitHalf(uint16_t* dst, int32_t dstPitch, int32_t dx, int32_t dy, int32_t w
 }
 
 static void alphaCopy(uint16_t* dst, int32_t dstPitch, int32_t dx, int32_t dy, int32_t w, int32_t h,
-                      const uint16_t* src, int32_t srcPitch, int32_t sx, int32_t sy, int32_t alpha, bool keyed) {
+                      const uint16_t* src, int32_t srcPitch, int32_t sx, int32_t sy, int32_t alpha,
+                      bool keyed) {
     if (alpha <= 0) return;
     BlitRect r;
     if (!blitClip(dx, dy, w, h, sx, sy, true, &r)) return;
@@ -120,7 +124,8 @@ void blitAlphaExact(uint16_t* dst, int32_t dstPitch, int32_t dx, int32_t dy, int
     for (int32_t y = 0; y < r.h; y++) {
         uint16_t* d = pixelAt(dst, dstPitch, r.dx, r.dy + y);
         const uint16_t* s = pixelAt(src, srcPitch, r.sx, r.sy + y);
-        for (int32_t x = 0; x < r.w; x++) d[x] = blendExact(s[x], d[x], a);
+        for (int32_t x = 0; x < r.w; x++)
+            d[x] = blendExact(s[x], d[x], a);
     }
 }
 

@@ -25,8 +25,8 @@ static void addCell(uint16_t* dst, int32_t dstPitch, int32_t dx, int32_t dy, int
     }
 }
 
-void blitGlowCell(uint16_t* dst, int32_t dstPitch, int32_t x, int32_t y, const uint16_t* src, int32_t srcPitch,
-                  int32_t sx, int32_t alpha) {
+void blitGlowCell(uint16_t* dst, int32_t dstPitch, int32_t x, int32_t y, const uint16_t* src,
+                  int32_t srcPitch, int32_t sx, int32_t alpha) {
     addCell(dst, dstPitch, x - 8, y - 8, 16, 16, src, srcPitch, sx, 240, alpha);
 }
 
@@ -35,8 +35,8 @@ void blitAlphaCell64(uint16_t* dst, int32_t dstPitch, int32_t x, int32_t y, cons
     blitAlphaKeyedCentred(dst, dstPitch, x, y, 64, 64, src, srcPitch, 448, 128, alpha);
 }
 
-void blitShadowStrip(uint16_t* dst, int32_t dstPitch, int32_t y, int32_t w, const uint16_t* src, int32_t srcPitch,
-                     int32_t sx) {
+void blitShadowStrip(uint16_t* dst, int32_t dstPitch, int32_t y, int32_t w, const uint16_t* src,
+                     int32_t srcPitch, int32_t sx) {
     BlitRect r;
     if (!blitClip(482, y, w, 32, sx, 0, false, &r)) return;
     for (int32_t j = 0; j < r.h; j++) {
@@ -50,8 +50,8 @@ void blitShadowStrip(uint16_t* dst, int32_t dstPitch, int32_t y, int32_t w, cons
 void blitScaledCell16(uint16_t* dst, int32_t dstPitch, int32_t x, int32_t y, const uint16_t* src,
                       int32_t srcPitch, int32_t sx, int32_t sy) {
     if (talkGlyphSize < 1) return;
-    blitStretchTint(dst, dstPitch, x, y, talkGlyphSize, talkGlyphSize, pixelAt(src, srcPitch, sx, sy), srcPitch, 16,
-                    16, talkColour);
+    blitStretchTint(dst, dstPitch, x, y, talkGlyphSize, talkGlyphSize, pixelAt(src, srcPitch, sx, sy),
+                    srcPitch, 16, 16, talkColour);
 }
 
 void blitDot2(uint16_t* dst, int32_t dstPitch, int32_t x, int32_t y, const uint16_t* src, int32_t srcPitch,
@@ -83,6 +83,6 @@ void blitRotateAlphaCell(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy
                          int32_t srcPitch, int32_t sx, int32_t sy, int32_t angle, int32_t alpha) {
     int32_t c, s;
     rotateAngleSteps(angle, &c, &s);
-    blitRotateMapped(dst, dstPitch, cx, cy, {src, srcPitch, sx, sy, 64, 48}, rotateRadius(64), c, s, rotateAlpha,
-                     alpha);
+    blitRotateMapped(dst, dstPitch, cx, cy, {src, srcPitch, sx, sy, 64, 48}, rotateRadius(64), c, s,
+                     rotateAlpha, alpha);
 }

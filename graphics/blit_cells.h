@@ -10,15 +10,15 @@ extern uint16_t talkColour;
 
 // Additive (per channel min(max, ((d << 16) + s·a) >> 16)), keyed, of the 16×16 cell at (sx, 240)
 // centred on (x, y). Nothing for alpha below 1.
-void blitGlowCell(uint16_t* dst, int32_t dstPitch, int32_t x, int32_t y, const uint16_t* src, int32_t srcPitch,
-                  int32_t sx, int32_t alpha);
+void blitGlowCell(uint16_t* dst, int32_t dstPitch, int32_t x, int32_t y, const uint16_t* src,
+                  int32_t srcPitch, int32_t sx, int32_t alpha);
 // blitAlphaKeyedCentred of the 64×64 cell at (448, 128) centred on (x, y).
 void blitAlphaCell64(uint16_t* dst, int32_t dstPitch, int32_t x, int32_t y, const uint16_t* src,
                      int32_t srcPitch, int32_t alpha);
 // The shadow of a strip: 32 rows from y and w columns from x = 482, read from the source at
 // (sx, 0); every pixel whose source is not 0 becomes 0x2104.
-void blitShadowStrip(uint16_t* dst, int32_t dstPitch, int32_t y, int32_t w, const uint16_t* src, int32_t srcPitch,
-                     int32_t sx);
+void blitShadowStrip(uint16_t* dst, int32_t dstPitch, int32_t y, int32_t w, const uint16_t* src,
+                     int32_t srcPitch, int32_t sx);
 // The 16×16 cell at (sx, sy) stretched to a talkGlyphSize square at (x, y), in talkColour
 // wherever the source is not 0. Nothing when talkGlyphSize is below 1.
 void blitScaledCell16(uint16_t* dst, int32_t dstPitch, int32_t x, int32_t y, const uint16_t* src,

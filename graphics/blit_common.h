@@ -56,13 +56,23 @@ inline const uint16_t* pixelAt(const uint16_t* base, int32_t pitch, int32_t x, i
 }
 
 // 5-6-5 channels: R 0…31, G 0…63, B 0…31.
-inline uint32_t red565(uint32_t p) { return p >> 11; }
-inline uint32_t green565(uint32_t p) { return (p >> 5) & 63; }
-inline uint32_t blue565(uint32_t p) { return p & 31; }
-inline uint16_t pack565(uint32_t r, uint32_t g, uint32_t b) { return (uint16_t)((r << 11) | (g << 5) | b); }
+inline uint32_t red565(uint32_t p) {
+    return p >> 11;
+}
+inline uint32_t green565(uint32_t p) {
+    return (p >> 5) & 63;
+}
+inline uint32_t blue565(uint32_t p) {
+    return p & 31;
+}
+inline uint16_t pack565(uint32_t r, uint32_t g, uint32_t b) {
+    return (uint16_t)((r << 11) | (g << 5) | b);
+}
 
 // Alpha weights of the fast members: a = min(alpha, 0x10000), a8 = a >> 8, ia8 = (0x10000 − a) >> 8.
-inline int32_t alphaClamp(int32_t alpha) { return std::min<int32_t>(alpha, 0x10000); }
+inline int32_t alphaClamp(int32_t alpha) {
+    return std::min<int32_t>(alpha, 0x10000);
+}
 
 // Per channel (s·a8 + d·ia8) >> 8, as the fast alpha members and fillRectBlend blend.
 inline uint16_t blendFast(uint32_t s, uint32_t d, uint32_t a8, uint32_t ia8) {
@@ -97,7 +107,9 @@ inline uint64_t load4(const uint16_t* p) {
     std::memcpy(&v, p, 8);
     return v;
 }
-inline void store4(uint16_t* p, uint64_t v) { std::memcpy(p, &v, 8); }
+inline void store4(uint16_t* p, uint64_t v) {
+    std::memcpy(p, &v, 8);
+}
 
 // 0xFFFF in every 16-bit lane of v that is not 0, 0 elsewhere.
 inline uint64_t nonZeroLanes(uint64_t v) {
@@ -137,21 +149,23 @@ struct CopyJob {
     int32_t sPitch, w, h;
 };
 
-inline CopyJob copyJob(uint16_t* dst, int32_t dstPitch, const uint16_t* src, int32_t srcPitch, const BlitRect& r) {
-    return {pixelAt(dst, dstPitch, r.dx, r.dy), dstPitch, pixelAt(src, srcPitch, r.sx, r.sy), srcPitch, r.w, r.h};
+inline CopyJob copyJob(uint16_t* dst, int32_t dstPitch, const uint16_t* src, int32_t srcPitch,
+                       const BlitRect& r) {
+    return {
+        pixelAt(dst, dstPitch, r.dx, r.dy), dstPitch, pixelAt(src, srcPitch, r.sx, r.sy), srcPitch, r.w, r.h};
 }
 
 // Drivers of the fast rectangle copies. Rows hold w pixels, w a multiple of 4; op maps a source
 // pixel (or vector) and the destination under it to the new destination. With skipZero a group
 // of four whose source pixels are all 0 leaves the destination untouched.
-template <bool skipZero, class Op>
-inline void portableRows(const CopyJob& job, Op op) {
+template <bool skipZero, class Op> inline void portableRows(const CopyJob& job, Op op) {
     uint16_t* d = job.d;
     const uint16_t* s = job.s;
     for (int32_t y = 0; y < job.h; y++, d += job.dPitch, s += job.sPitch) {
         for (int32_t i = 0; i < job.w; i += 4) {
             if (skipZero && load4(s + i) == 0) continue;
-            for (int32_t k = i; k < i + 4; k++) d[k] = op(s[k], d[k]);
+            for (int32_t k = i; k < i + 4; k++)
+                d[k] = op(s[k], d[k]);
         }
     }
 }
@@ -160,8 +174,7 @@ inline void portableRows(const CopyJob& job, Op op) {
 // Eight pixels a step, the last four alone when w is not a multiple of 8. Eight pixels whose
 // source is all 0 are skipped; a transparent group inside a mixed eight is the op's business
 // (see zeroGroups).
-template <bool skipZero, class Op>
-inline void simdRows(const CopyJob& job, Op op) {
+template <bool skipZero, class Op> inline void simdRows(const CopyJob& job, Op op) {
     const __m128i zero = _mm_setzero_si128();
     uint16_t* d = job.d;
     const uint16_t* s = job.s;
@@ -191,9 +204,15 @@ inline __m128i zeroGroups(__m128i sv) {
     __m128i pairs = _mm_cmpeq_epi32(sv, _mm_setzero_si128());
     return _mm_and_si128(pairs, _mm_shuffle_epi32(pairs, _MM_SHUFFLE(2, 3, 0, 1)));
 }
-inline __m128i redLanes(__m128i v) { return _mm_srli_epi16(v, 11); }
-inline __m128i greenLanes(__m128i v) { return _mm_and_si128(_mm_srli_epi16(v, 5), _mm_set1_epi16(63)); }
-inline __m128i blueLanes(__m128i v) { return _mm_and_si128(v, _mm_set1_epi16(31)); }
+inline __m128i redLanes(__m128i v) {
+    return _mm_srli_epi16(v, 11);
+}
+inline __m128i greenLanes(__m128i v) {
+    return _mm_and_si128(_mm_srli_epi16(v, 5), _mm_set1_epi16(63));
+}
+inline __m128i blueLanes(__m128i v) {
+    return _mm_and_si128(v, _mm_set1_epi16(31));
+}
 inline __m128i join565(__m128i r, __m128i g, __m128i b) {
     return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b);
 }

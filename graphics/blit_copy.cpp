@@ -12,7 +12,8 @@ void blitOpaque(uint16_t* dst, int32_t dstPitch, int32_t dx, int32_t dy, int32_t
     BlitRect r;
     if (!blitClip(dx, dy, w, h, sx, sy, true, &r)) return;
     for (int32_t y = 0; y < r.h; y++)
-        std::memmove(pixelAt(dst, dstPitch, r.dx, r.dy + y), pixelAt(src, srcPitch, r.sx, r.sy + y), (size_t)r.w * 2);
+        std::memmove(pixelAt(dst, dstPitch, r.dx, r.dy + y), pixelAt(src, srcPitch, r.sx, r.sy + y),
+                     (size_t)r.w * 2);
 }
 
 void blitOpaqueExact(uint16_t* dst, int32_t dstPitch, int32_t dx, int32_t dy, int32_t w, int32_t h,
@@ -20,7 +21,8 @@ void blitOpaqueExact(uint16_t* dst, int32_t dstPitch, int32_t dx, int32_t dy, in
     BlitRect r;
     if (!blitClip(dx, dy, w, h, sx, sy, false, &r)) return;
     for (int32_t y = 0; y < r.h; y++)
-        std::memmove(pixelAt(dst, dstPitch, r.dx, r.dy + y), pixelAt(src, srcPitch, r.sx, r.sy + y), (size_t)r.w * 2);
+        std::memmove(pixelAt(dst, dstPitch, r.dx, r.dy + y), pixelAt(src, srcPitch, r.sx, r.sy + y),
+                     (size_t)r.w * 2);
 }
 
 #if defined(__SSE2__)
@@ -45,7 +47,8 @@ void blitKeyedRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitc
     if (blitSimd) {
         for (int32_t y = 0; y < h; y++, d += dPitch, s += sPitch) {
             int32_t i = 0;
-            for (; i + 8 <= w; i += 8) keyed8(d + i, s + i);
+            for (; i + 8 <= w; i += 8)
+                keyed8(d + i, s + i);
             if (i < w) keyed4(d + i, s + i);
         }
         return;
@@ -65,7 +68,8 @@ void blitKeyed(uint16_t* dst, int32_t dstPitch, int32_t dx, int32_t dy, int32_t 
                const uint16_t* src, int32_t srcPitch, int32_t sx, int32_t sy) {
     BlitRect r;
     if (!blitClip(dx, dy, w, h, sx, sy, true, &r)) return;
-    blitKeyedRows(pixelAt(dst, dstPitch, r.dx, r.dy), dstPitch, pixelAt(src, srcPitch, r.sx, r.sy), srcPitch, r.w, r.h);
+    blitKeyedRows(pixelAt(dst, dstPitch, r.dx, r.dy), dstPitch, pixelAt(src, srcPitch, r.sx, r.sy), srcPitch,
+                  r.w, r.h);
 }
 
 void blitKeyedCentred(uint16_t* dst, int32_t dstPitch, int32_t dx, int32_t dy, int32_t w, int32_t h,
@@ -77,7 +81,8 @@ static void tintRows(const CopyJob& job, uint16_t colour) {
 #if defined(__SSE2__)
     if (blitSimd) {
         const __m128i zero = _mm_setzero_si128(), c = _mm_set1_epi16((short)colour);
-        simdRows<true>(job, [=](__m128i sv, __m128i dv) { return select16(_mm_cmpeq_epi16(sv, zero), dv, c); });
+        simdRows<true>(job,
+                       [=](__m128i sv, __m128i dv) { return select16(_mm_cmpeq_epi16(sv, zero), dv, c); });
         return;
     }
 #endif

@@ -9,18 +9,22 @@ void fillRectExact(uint16_t* dst, int32_t pitch, int32_t x1, int32_t y1, int32_t
                    uint16_t colour) {
     CornerRect r;
     if (!clipCorners(x1, y1, x2, y2, &r)) return;
-    for (int32_t y = r.y1; y <= r.y2; y++) std::fill_n(pixelAt(dst, pitch, r.x1, y), r.x2 - r.x1 + 1, colour);
+    for (int32_t y = r.y1; y <= r.y2; y++)
+        std::fill_n(pixelAt(dst, pitch, r.x1, y), r.x2 - r.x1 + 1, colour);
 }
 
 // Columns the fast fills cover: whole groups of four starting at x1 and ending by x2.
-static int32_t fastFillWidth(const CornerRect& r) { return ((r.x2 - r.x1 + 1) >> 2) << 2; }
+static int32_t fastFillWidth(const CornerRect& r) {
+    return ((r.x2 - r.x1 + 1) >> 2) << 2;
+}
 
 void fillRect(uint16_t* dst, int32_t pitch, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint16_t colour) {
     CornerRect r;
     if (!clipCorners(x1, y1, x2, y2, &r)) return;
     int32_t w = fastFillWidth(r);
     if (w < 1) return;
-    for (int32_t y = r.y1; y <= r.y2; y++) std::fill_n(pixelAt(dst, pitch, r.x1, y), w, colour);
+    for (int32_t y = r.y1; y <= r.y2; y++)
+        std::fill_n(pixelAt(dst, pitch, r.x1, y), w, colour);
 }
 
 // One row of fillRectBlend: per channel (c·a8 + d·ia8) >> 8; w is a multiple of 4.
@@ -34,7 +38,8 @@ static void fillBlendRow(uint16_t* d, int32_t w, uint16_t colour, uint32_t a8, u
         const __m128i cb = _mm_set1_epi16((short)(blue565(colour) * a8));
         for (; i < w; i += 4) {
             bool wide = i + 8 <= w;
-            __m128i dv = wide ? _mm_loadu_si128((const __m128i*)(d + i)) : _mm_loadl_epi64((const __m128i*)(d + i));
+            __m128i dv =
+                wide ? _mm_loadu_si128((const __m128i*)(d + i)) : _mm_loadl_epi64((const __m128i*)(d + i));
             __m128i r = _mm_srli_epi16(_mm_add_epi16(cr, _mm_mullo_epi16(_mm_srli_epi16(dv, 11), ia)), 8);
             __m128i g = _mm_srli_epi16(
                 _mm_add_epi16(cg, _mm_mullo_epi16(_mm_and_si128(_mm_srli_epi16(dv, 5), m6), ia)), 8);
@@ -50,7 +55,8 @@ static void fillBlendRow(uint16_t* d, int32_t w, uint16_t colour, uint32_t a8, u
         return;
     }
 #endif
-    for (; i < w; i++) d[i] = blendFast(colour, d[i], a8, ia8);
+    for (; i < w; i++)
+        d[i] = blendFast(colour, d[i], a8, ia8);
 }
 
 void fillRectBlend(uint16_t* dst, int32_t pitch, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
@@ -62,7 +68,8 @@ void fillRectBlend(uint16_t* dst, int32_t pitch, int32_t x1, int32_t y1, int32_t
     if (w < 1) return;
     int32_t a = alphaClamp(alpha);
     uint32_t a8 = (uint32_t)a >> 8, ia8 = (uint32_t)(0x10000 - a) >> 8;
-    for (int32_t y = r.y1; y <= r.y2; y++) fillBlendRow(pixelAt(dst, pitch, r.x1, y), w, colour, a8, ia8);
+    for (int32_t y = r.y1; y <= r.y2; y++)
+        fillBlendRow(pixelAt(dst, pitch, r.x1, y), w, colour, a8, ia8);
 }
 
 void fillRectNoise(uint16_t* dst, int32_t pitch, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
@@ -114,7 +121,8 @@ void mosaicRect(uint16_t* dst, int32_t pitch, int32_t x1, int32_t y1, int32_t x2
     for (int64_t y = r.y1; y <= (int64_t)r.y2 - size; y += size) {
         for (int64_t x = r.x1; x <= (int64_t)r.x2 - size; x += size) {
             uint16_t average = blockAverage(dst, pitch, (int32_t)x, (int32_t)y, size);
-            for (int32_t v = 0; v < size; v++) std::fill_n(pixelAt(dst, pitch, (int32_t)x, (int32_t)y + v), size, average);
+            for (int32_t v = 0; v < size; v++)
+                std::fill_n(pixelAt(dst, pitch, (int32_t)x, (int32_t)y + v), size, average);
         }
     }
 }

@@ -9,10 +9,11 @@ namespace {
 // green's doubled steps), saturating.
 enum GreyTint { tintNone, tintRed, tintGreen, tintBlue };
 
-inline uint32_t greyLevel(uint32_t s) { return (red565(s) + (green565(s) >> 1) + blue565(s) + 16) >> 2; }
+inline uint32_t greyLevel(uint32_t s) {
+    return (red565(s) + (green565(s) >> 1) + blue565(s) + 16) >> 2;
+}
 
-template <GreyTint tint>
-inline uint16_t greyPixel(uint32_t s) {
+template <GreyTint tint> inline uint16_t greyPixel(uint32_t s) {
     uint32_t y = greyLevel(s);
     uint32_t r = tint == tintRed ? std::min(31u, y + 6) : y;
     uint32_t g = tint == tintGreen ? std::min(63u, 2 * y + 12) : 2 * y;
@@ -21,9 +22,9 @@ inline uint16_t greyPixel(uint32_t s) {
 }
 
 #if defined(__SSE2__)
-template <GreyTint tint>
-inline __m128i greyLanes(__m128i sv) {
-    __m128i sum = _mm_add_epi16(_mm_add_epi16(redLanes(sv), _mm_srli_epi16(greenLanes(sv), 1)), blueLanes(sv));
+template <GreyTint tint> inline __m128i greyLanes(__m128i sv) {
+    __m128i sum =
+        _mm_add_epi16(_mm_add_epi16(redLanes(sv), _mm_srli_epi16(greenLanes(sv), 1)), blueLanes(sv));
     __m128i y = _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(16)), 2);
     __m128i lifted = _mm_min_epi16(_mm_add_epi16(y, _mm_set1_epi16(6)), _mm_set1_epi16(31));
     __m128i r = tint == tintRed ? lifted : y;
@@ -34,8 +35,7 @@ inline __m128i greyLanes(__m128i sv) {
 }
 #endif
 
-template <GreyTint tint, bool keyed>
-void greyRows(const CopyJob& job) {
+template <GreyTint tint, bool keyed> void greyRows(const CopyJob& job) {
 #if defined(__SSE2__)
     if (blitSimd) {
         return simdRows<keyed>(job, [](__m128i sv, __m128i dv) {
@@ -44,9 +44,8 @@ void greyRows(const CopyJob& job) {
         });
     }
 #endif
-    portableRows<keyed>(job, [](uint32_t sp, uint32_t dp) {
-        return keyed && sp == 0 ? (uint16_t)dp : greyPixel<tint>(sp);
-    });
+    portableRows<keyed>(
+        job, [](uint32_t sp, uint32_t dp) { return keyed && sp == 0 ? (uint16_t)dp : greyPixel<tint>(sp); });
 }
 
 template <GreyTint tint, bool keyed>

@@ -56,7 +56,8 @@ static bool clipLine(int64_t p[4]) {
 
 // Bresenham from (x1, y1) to (x2, y2), both drawn; plot(pixel) writes one pixel.
 template <class Plot>
-static void walkLine(uint16_t* dst, int32_t pitch, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Plot plot) {
+static void walkLine(uint16_t* dst, int32_t pitch, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                     Plot plot) {
     int64_t p[4] = {x1, y1, x2, y2};
     if (!clipLine(p)) return;
     int32_t x = (int32_t)p[0], y = (int32_t)p[1];

@@ -25,10 +25,12 @@ void narrowSpan(int64_t m, int64_t step, int64_t lo, int64_t hi, int64_t* first,
 }
 
 template <RotateOp op>
-void rotateWalk(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, const RotateSource& source, int64_t r,
-                int64_t stepC, int64_t stepS, int32_t a) {
-    int64_t left = std::max<int64_t>((int64_t)cx - r, clipLeft), right = std::min<int64_t>((int64_t)cx + r, clipRight);
-    int64_t top = std::max<int64_t>((int64_t)cy - r, clipTop), bottom = std::min<int64_t>((int64_t)cy + r, clipBottom);
+void rotateWalk(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, const RotateSource& source,
+                int64_t r, int64_t stepC, int64_t stepS, int32_t a) {
+    int64_t left = std::max<int64_t>((int64_t)cx - r, clipLeft),
+            right = std::min<int64_t>((int64_t)cx + r, clipRight);
+    int64_t top = std::max<int64_t>((int64_t)cy - r, clipTop),
+            bottom = std::min<int64_t>((int64_t)cy + r, clipBottom);
     if (left >= right || top >= bottom) return;
     const uint64_t w = (uint64_t)source.w, h = (uint64_t)source.h;
     const int64_t halfW = source.w >> 1, halfH = source.h >> 1;
@@ -63,7 +65,9 @@ void scaledSteps(int32_t angle, int32_t scale, int32_t* stepC, int32_t* stepS) {
     *stepS = (int32_t)((int64_t)s * 16384 / (scale >> 2));
 }
 
-int32_t scaledRadius(int32_t n, int32_t scale) { return (int32_t)(((int64_t)rotateRadius(n) * scale) >> 16); }
+int32_t scaledRadius(int32_t n, int32_t scale) {
+    return (int32_t)(((int64_t)rotateRadius(n) * scale) >> 16);
+}
 
 RotateSource square(const uint16_t* src, int32_t srcPitch, int32_t sx, int32_t sy, int32_t n) {
     return {src, srcPitch, sx, sy, n, n};
@@ -87,26 +91,28 @@ void blitRotateMapped(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, c
     if (op == rotateAlpha) rotateWalk<rotateAlpha>(dst, dstPitch, cx, cy, source, radius, stepC, stepS, a);
 }
 
-void blitRotate(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, const uint16_t* src, int32_t srcPitch,
-                int32_t sx, int32_t sy, int32_t n, int32_t angle) {
+void blitRotate(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, const uint16_t* src,
+                int32_t srcPitch, int32_t sx, int32_t sy, int32_t n, int32_t angle) {
     int32_t c, s;
     rotateAngleSteps(angle, &c, &s);
-    blitRotateMapped(dst, dstPitch, cx, cy, square(src, srcPitch, sx, sy, n), rotateRadius(n), c, s, rotateCopy, 0);
+    blitRotateMapped(dst, dstPitch, cx, cy, square(src, srcPitch, sx, sy, n), rotateRadius(n), c, s,
+                     rotateCopy, 0);
 }
 
 void blitRotateAdd(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, const uint16_t* src,
                    int32_t srcPitch, int32_t sx, int32_t sy, int32_t n, int32_t angle, int32_t alpha) {
     int32_t c, s;
     rotateAngleSteps(angle, &c, &s);
-    blitRotateMapped(dst, dstPitch, cx, cy, square(src, srcPitch, sx, sy, n), rotateRadius(n), c, s, rotateAdd, alpha);
+    blitRotateMapped(dst, dstPitch, cx, cy, square(src, srcPitch, sx, sy, n), rotateRadius(n), c, s,
+                     rotateAdd, alpha);
 }
 
 void blitRotateAlpha(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, const uint16_t* src,
                      int32_t srcPitch, int32_t sx, int32_t n, int32_t angle, int32_t alpha) {
     int32_t c, s;
     rotateAngleSteps(angle, &c, &s);
-    blitRotateMapped(dst, dstPitch, cx, cy, square(src, srcPitch, sx, 0, n), rotateRadius(n), c, s, rotateAlpha,
-                     alpha);
+    blitRotateMapped(dst, dstPitch, cx, cy, square(src, srcPitch, sx, 0, n), rotateRadius(n), c, s,
+                     rotateAlpha, alpha);
 }
 
 void blitRotateScale(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, const uint16_t* src,

@@ -13,8 +13,8 @@
 // in the source rectangle. r = 0.7·n ((n × 0xB333) >> 16, then × scale >> 16); C and S are the
 // cosine and sine of the angle, divided by the scale.
 
-void blitRotate(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, const uint16_t* src, int32_t srcPitch,
-                int32_t sx, int32_t sy, int32_t n, int32_t angle);
+void blitRotate(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, const uint16_t* src,
+                int32_t srcPitch, int32_t sx, int32_t sy, int32_t n, int32_t angle);
 // Additive: per channel min(max, ((d << 16) + s·a) >> 16).
 void blitRotateAdd(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, const uint16_t* src,
                    int32_t srcPitch, int32_t sx, int32_t sy, int32_t n, int32_t angle, int32_t alpha);
@@ -50,4 +50,6 @@ void blitRotateMapped(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, c
 // The steps of an angle at scale 1: C = sinTable[(angle + 128) AND 511], S = sinTable[angle AND 511].
 void rotateAngleSteps(int32_t angle, int32_t* stepC, int32_t* stepS);
 // r = (n × 0xB333) >> 16, about half the diagonal of an n×n square.
-inline int32_t rotateRadius(int32_t n) { return (int32_t)(((int64_t)n * 0xB333) >> 16); }
+inline int32_t rotateRadius(int32_t n) {
+    return (int32_t)(((int64_t)n * 0xB333) >> 16);
+}

@@ -8,8 +8,8 @@
 void blitScreenFlipV(uint16_t* dst, int32_t dstPitch, const uint16_t* src, int32_t srcPitch) {
     BlitRect r;
     if (!blitClip(0, 0, 640, 480, 0, 0, true, &r)) return;
-    blitKeyedRows(pixelAt(dst, dstPitch, r.dx, r.dy), dstPitch, pixelAt(src, srcPitch, r.sx, 479 - r.dy), -srcPitch,
-                  r.w, r.h);
+    blitKeyedRows(pixelAt(dst, dstPitch, r.dx, r.dy), dstPitch, pixelAt(src, srcPitch, r.sx, 479 - r.dy),
+                  -srcPitch, r.w, r.h);
 }
 
 void blitScreenMirror(uint16_t* dst, int32_t dstPitch, const uint16_t* src, int32_t srcPitch) {
@@ -28,7 +28,8 @@ void blitColumns(uint16_t* dst, int32_t dstPitch, int32_t x, int32_t w, const ui
     BlitRect r;
     if (!blitClip(x, 0, w, 480, sx, sy, false, &r)) return;
     for (int32_t y = 0; y < r.h; y++)
-        std::memmove(pixelAt(dst, dstPitch, r.dx, r.dy + y), pixelAt(src, srcPitch, r.sx, r.sy + y), (size_t)r.w * 2);
+        std::memmove(pixelAt(dst, dstPitch, r.dx, r.dy + y), pixelAt(src, srcPitch, r.sx, r.sy + y),
+                     (size_t)r.w * 2);
 }
 
 void blitColumnsKeyed(uint16_t* dst, int32_t dstPitch, int32_t x, int32_t w, const uint16_t* src,

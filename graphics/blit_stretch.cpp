@@ -23,11 +23,13 @@ static void stretchWalk(uint16_t* dst, int32_t dstPitch, int32_t dx, int32_t dy,
                         const uint16_t* src, int32_t srcPitch, int32_t sw, int32_t sh, Write write) {
     if (dw < 1 || dh < 1 || sw < 1 || sh < 1) return;
     StretchAxis ax, ay;
-    if (!stretchAxis(dx, dw, sw, clipLeft, clipRight, &ax) || !stretchAxis(dy, dh, sh, clipTop, clipBottom, &ay))
+    if (!stretchAxis(dx, dw, sw, clipLeft, clipRight, &ax) ||
+        !stretchAxis(dy, dh, sh, clipTop, clipBottom, &ay))
         return;
     for (int64_t j = 0; j < ay.count; j++) {
         uint16_t* d = pixelAt(dst, dstPitch, (int32_t)ax.start, (int32_t)(ay.start + j));
-        const uint16_t* s = pixelAt(src, srcPitch, (int32_t)ax.sourceStart, (int32_t)(ay.sourceStart + ((j * ay.step) >> 16)));
+        const uint16_t* s = pixelAt(src, srcPitch, (int32_t)ax.sourceStart,
+                                    (int32_t)(ay.sourceStart + ((j * ay.step) >> 16)));
         int64_t u = 0;
         for (int64_t i = 0; i < ax.count; i++, u += ax.step) {
             uint16_t p = s[u >> 16];
@@ -38,7 +40,8 @@ static void stretchWalk(uint16_t* dst, int32_t dstPitch, int32_t dx, int32_t dy,
 
 void blitStretch(uint16_t* dst, int32_t dstPitch, int32_t dx, int32_t dy, int32_t dw, int32_t dh,
                  const uint16_t* src, int32_t srcPitch, int32_t sw, int32_t sh) {
-    stretchWalk(dst, dstPitch, dx, dy, dw, dh, src, srcPitch, sw, sh, [](uint16_t* d, uint16_t s) { *d = s; });
+    stretchWalk(dst, dstPitch, dx, dy, dw, dh, src, srcPitch, sw, sh,
+                [](uint16_t* d, uint16_t s) { *d = s; });
 }
 
 void blitStretchScreen(uint16_t* dst, int32_t dstPitch, int32_t dx, int32_t dy, int32_t dw, int32_t dh,
@@ -48,5 +51,6 @@ void blitStretchScreen(uint16_t* dst, int32_t dstPitch, int32_t dx, int32_t dy, 
 
 void blitStretchTint(uint16_t* dst, int32_t dstPitch, int32_t dx, int32_t dy, int32_t dw, int32_t dh,
                      const uint16_t* src, int32_t srcPitch, int32_t sw, int32_t sh, uint16_t colour) {
-    stretchWalk(dst, dstPitch, dx, dy, dw, dh, src, srcPitch, sw, sh, [=](uint16_t* d, uint16_t) { *d = colour; });
+    stretchWalk(dst, dstPitch, dx, dy, dw, dh, src, srcPitch, sw, sh,
+                [=](uint16_t* d, uint16_t) { *d = colour; });
 }

@@ -9,9 +9,9 @@ enum : uint32_t {
 };
 
 struct PlatformMouseState {
-    int x, y; // client coordinates of the window; outside it while a button drags beyond the edge
+    int x, y;             // client coordinates of the window; outside it while a button drags beyond the edge
     int screenX, screenY; // the same point in screen coordinates
-    uint32_t buttons; // PLATFORM_MOUSE_* bits held
+    uint32_t buttons;     // PLATFORM_MOUSE_* bits held
 };
 
 // The mouse as it stands. A button pressed and released since the last read shows as held once,

@@ -17,7 +17,7 @@ struct Archive {
     uint8_t* image = nullptr;                      // imageSize bytes plus one zero byte after them
     size_t imageSize = 0;
     uint32_t lastSize = 0, lastOffset = 0; // the last file handed out
-    uint8_t* lastData = nullptr; // lastSize bytes plus one zero byte; freed by the next archiveLoad
+    uint8_t* lastData = nullptr;           // lastSize bytes plus one zero byte; freed by the next archiveLoad
 };
 
 // Both stay open for the whole run; never reset.

@@ -50,7 +50,8 @@ std::vector<uint8_t> archiveImageBuild(const std::vector<ArchiveFile>& files) {
     if (!archivePackProblem(files).empty()) return {};
     size_t directorySize = 4 + entrySize * files.size();
     size_t total = directorySize;
-    for (const ArchiveFile& file : files) total += file.bytes.size();
+    for (const ArchiveFile& file : files)
+        total += file.bytes.size();
     std::vector<uint8_t> image(total, 0);
     putWord(image.data(), (uint32_t)files.size());
     size_t offset = directorySize;
@@ -83,7 +84,8 @@ static size_t matchLength(const uint8_t* a, const uint8_t* b, size_t limit) {
             length += 8;
         }
     }
-    while (length < limit && a[length] == b[length]) length++;
+    while (length < limit && a[length] == b[length])
+        length++;
     return length;
 }
 
@@ -111,7 +113,8 @@ static void chainsInsert(MatchChains* chains, uint32_t hash, size_t at) {
 static void searchChain(const uint8_t* data, size_t size, size_t at, MatchChains* chains, uint32_t hash,
                         Match* best) {
     uint32_t link = chains->oldest[hash];
-    while (link != 0 && at - (link - 1) > maxDistance) link = chains->newer[link - 1];
+    while (link != 0 && at - (link - 1) > maxDistance)
+        link = chains->newer[link - 1];
     chains->oldest[hash] = link;
     size_t bestLength = best->length;
     for (; link != 0; link = chains->newer[link - 1]) {
@@ -135,7 +138,8 @@ static Match extendMatch(const uint8_t* data, size_t size, size_t at, Match prev
     size_t distance = previous.distance;
     size_t limit = std::min(distance, size - at);
     size_t length = previous.length - 1u;
-    while (length < limit && data[at + length] == data[at + length - distance]) length++;
+    while (length < limit && data[at + length] == data[at + length - distance])
+        length++;
     return Match{(uint8_t)length, (uint8_t)distance};
 }
 
@@ -166,8 +170,8 @@ static std::vector<Match> findMatches(const uint8_t* data, size_t size) {
 // reference. Since every reference costs three bytes whatever its length and distance, and any
 // prefix of a match is a match, the cost of a suffix never grows as the suffix shrinks; the
 // longest match at a position is therefore the only reference worth weighing there.
-static uint64_t parseCost(const uint8_t* data, size_t size, const std::vector<Match>& matches,
-                          uint8_t escape, std::vector<uint8_t>* take) {
+static uint64_t parseCost(const uint8_t* data, size_t size, const std::vector<Match>& matches, uint8_t escape,
+                          std::vector<uint8_t>* take) {
     std::vector<uint64_t> cost(size + 1, 0);
     take->assign(size, 0);
     for (size_t i = size; i-- > 0;) {
@@ -204,7 +208,8 @@ static uint8_t leastCounted(const uint64_t counts[256]) {
 static uint8_t chooseEscape(const uint8_t* data, size_t size, const std::vector<Match>& matches,
                             std::vector<uint8_t>* take) {
     uint64_t counts[256] = {};
-    for (size_t i = 0; i < size; i++) counts[data[i]]++;
+    for (size_t i = 0; i < size; i++)
+        counts[data[i]]++;
     uint8_t escape = leastCounted(counts);
     uint64_t cost = parseCost(data, size, matches, escape, take);
     for (int round = 0; round < 8; round++) {

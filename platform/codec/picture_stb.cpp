@@ -23,7 +23,8 @@ static bool knownSignature(const uint8_t* b, size_t n) {
 
 static uint32_t little(const uint8_t* p, int bytes) {
     uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; i--) v = (v << 8) | p[i];
+    for (int i = bytes - 1; i >= 0; i--)
+        v = (v << 8) | p[i];
     return v;
 }
 

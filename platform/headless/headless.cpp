@@ -100,7 +100,10 @@ int platformEventPeek(PlatformEvent* event) {
         immediateEvents.pop_front();
         return 1;
     }
-    if (!scriptedEvents.empty() && scriptedEvents.front().frame <= results.invalidations) {
+    // Frames are counted by the game's invalidations, or by the presents of a program that
+    // presents without invalidating (the configuration tool); the game never presents more often.
+    uint32_t framesRun = std::max(results.invalidations, results.framesPresented);
+    if (!scriptedEvents.empty() && scriptedEvents.front().frame <= framesRun) {
         *event = scriptedEvents.front().event;
         scriptedEvents.pop_front();
         return 1;

@@ -36,7 +36,9 @@ void headlessMouseSet(int x, int y, uint32_t buttons) {
     mouseButtons = buttons;
 }
 
-void headlessMouseAddWheel(int delta) { mouseWheel += delta; }
+void headlessMouseAddWheel(int delta) {
+    mouseWheel += delta;
+}
 
 // The headless window lies at the screen's top-left corner.
 void platformMouseRead(PlatformMouseState* state) {

@@ -5,14 +5,18 @@
 static int mouseX, mouseY; // client coordinates of the last motion
 static uint32_t buttonsHeld;
 static uint32_t buttonsPressedSinceRead; // a press between two reads still counts once
-static int wheelSum; // 120 a notch since the last take
+static int wheelSum;                     // 120 a notch since the last take
 
 static uint32_t buttonBit(Uint8 button) {
     switch (button) {
-    case SDL_BUTTON_LEFT: return PLATFORM_MOUSE_LEFT;
-    case SDL_BUTTON_RIGHT: return PLATFORM_MOUSE_RIGHT;
-    case SDL_BUTTON_MIDDLE: return PLATFORM_MOUSE_MIDDLE;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+        return PLATFORM_MOUSE_LEFT;
+    case SDL_BUTTON_RIGHT:
+        return PLATFORM_MOUSE_RIGHT;
+    case SDL_BUTTON_MIDDLE:
+        return PLATFORM_MOUSE_MIDDLE;
+    default:
+        return 0;
     }
 }
 
@@ -39,7 +43,8 @@ void sdlMouseEvent(const SDL_Event& event) {
         wheelSum += notches * 120;
         return;
     }
-    default: return;
+    default:
+        return;
     }
 }
 

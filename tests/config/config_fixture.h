@@ -20,7 +20,9 @@ namespace config_fixture {
 
 namespace fs = std::filesystem;
 
-inline fs::path generatedArchive() { return fs::path(VANTOR_DATA_ROOT) / "data" / "4.bzo"; }
+inline fs::path generatedArchive() {
+    return fs::path(VANTOR_DATA_ROOT) / "data" / "4.bzo";
+}
 
 // A 256×256 back buffer on the headless display, cleared to 0, default state.
 struct RenderFixture {
@@ -39,7 +41,8 @@ struct RenderFixture {
 inline void writeSettings(const fs::path& path, const std::vector<int32_t>& fields) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     for (int32_t f : fields)
-        for (int b = 0; b < 4; b++) file.put((char)((uint32_t)f >> (8 * b)));
+        for (int b = 0; b < 4; b++)
+            file.put((char)((uint32_t)f >> (8 * b)));
 }
 
 inline std::vector<int32_t> readSettings(const fs::path& path) {

@@ -80,7 +80,7 @@ TEST(Rasterizer, AlphaTestDropsFullyTransparentTexelsEvenWithoutBlending) {
     f.render.clear(0xFF203040);
     std::unique_ptr<D3D9Texture> t(texture(2, 1, {0x00FFFFFF, 0x01FFFFFF}));
     f.render.drawImage(Rect{0, 0, 16, 8}, t.get(), Rect{0, 0, 2, 1});
-    EXPECT_EQ(f.pixel(3, 4), 0xFF203040u); // alpha 0: kept out, depth untouched too
+    EXPECT_EQ(f.pixel(3, 4), 0xFF203040u);  // alpha 0: kept out, depth untouched too
     EXPECT_EQ(f.pixel(12, 4), 0x01FFFFFFu); // alpha 1 passes
     fillQuad(f.render, 0, 0, 16, 8, 0xFF00FF00, 0.5f);
     EXPECT_EQ(f.rgb(3, 4), 0x00FF00u);
@@ -131,7 +131,8 @@ TEST(Rasterizer, WrapAddressingRepeatsCoordinatesBeyondOne) {
     f.render.drawImage(Rect{0, 0, 8, 8}, t.get(), Rect{0, 0, 4, 4});
     const uint32_t expected[2][2] = {{0xFF0000, 0x00FF00}, {0x0000FF, 0xFFFFFF}};
     for (int y = 0; y < 8; y++)
-        for (int x = 0; x < 8; x++) ASSERT_EQ(f.rgb(x, y), expected[(y / 2) & 1][(x / 2) & 1]) << x << "," << y;
+        for (int x = 0; x < 8; x++)
+            ASSERT_EQ(f.rgb(x, y), expected[(y / 2) & 1][(x / 2) & 1]) << x << "," << y;
     // Clamping instead holds the last texel.
     f.render.setAddress(addressClamp);
     f.render.drawImage(Rect{0, 0, 8, 8}, t.get(), Rect{0, 0, 4, 4});
@@ -155,7 +156,8 @@ TEST(Rasterizer, LinearFilteringBlendsNeighbouringTexels) {
 
 TEST(Rasterizer, CullModesDropTheNamedWinding) {
     // Clockwise on the screen (y down): (0,0) → (16,0) → (0,16).
-    VertexColour clockwise[3] = {{0, 0, 0, 1, 0xFFFFFFFF}, {16, 0, 0, 1, 0xFFFFFFFF}, {0, 16, 0, 1, 0xFFFFFFFF}};
+    VertexColour clockwise[3] = {
+        {0, 0, 0, 1, 0xFFFFFFFF}, {16, 0, 0, 1, 0xFFFFFFFF}, {0, 16, 0, 1, 0xFFFFFFFF}};
     VertexColour counter[3] = {clockwise[0], clockwise[2], clockwise[1]};
     struct Case {
         int cull;
@@ -181,10 +183,10 @@ TEST(Rasterizer, WireframeDrawsOnlyTheEdgesAndLinesStopBeforeTheirEnd) {
     EXPECT_EQ(f.render.setFill(0), 2);
     VertexColour v[3] = {{2, 2, 0, 1, 0xFFFFFFFF}, {30, 2, 0, 1, 0xFFFFFFFF}, {2, 30, 0, 1, 0xFFFFFFFF}};
     f.render.drawTriangles(v, triangle, 3, 1);
-    EXPECT_EQ(f.rgb(10, 2), 0xFFFFFFu); // top edge
-    EXPECT_EQ(f.rgb(2, 10), 0xFFFFFFu); // left edge
+    EXPECT_EQ(f.rgb(10, 2), 0xFFFFFFu);  // top edge
+    EXPECT_EQ(f.rgb(2, 10), 0xFFFFFFu);  // left edge
     EXPECT_EQ(f.rgb(16, 16), 0xFFFFFFu); // the diagonal
-    EXPECT_EQ(f.rgb(8, 8), 0u); // inside
+    EXPECT_EQ(f.rgb(8, 8), 0u);          // inside
     EXPECT_EQ(f.render.setFill(2), 0);
 
     RenderFixture g;
@@ -204,7 +206,8 @@ TEST(Rasterizer, TextureCoordinatesArePerspectiveCorrect) {
     f.render.setTexture(t.get());
     // The right edge is four times as far away: the texel boundary u = 1/2 lies 4/5 of the way
     // across the screen, where an affine mapping would put it half way.
-    VertexTexture v[4] = {{0, 0, 0, 1.0f, 0, 0}, {50, 0, 0, 0.25f, 1, 0}, {0, 4, 0, 1.0f, 0, 1}, {50, 4, 0, 0.25f, 1, 1}};
+    VertexTexture v[4] = {
+        {0, 0, 0, 1.0f, 0, 0}, {50, 0, 0, 0.25f, 1, 0}, {0, 4, 0, 1.0f, 0, 1}, {50, 4, 0, 0.25f, 1, 1}};
     f.render.drawTriangles(v, quad, 4, 2);
     EXPECT_EQ(f.rgb(25, 2), 0xFF0000u);
     EXPECT_EQ(f.rgb(39, 2), 0xFF0000u);
@@ -239,7 +242,7 @@ TEST(Rasterizer, PngTexturesKeepTheirAlpha) {
     ASSERT_NE(image, nullptr);
     ASSERT_EQ(image->width(), 64);
     ColourBuffer& pixels = static_cast<D3D9Texture*>(image.get())->pixels();
-    EXPECT_EQ(pixels.pixels[0] >> 24, 0u); // the corner is clear
+    EXPECT_EQ(pixels.pixels[0] >> 24, 0u);              // the corner is clear
     EXPECT_GT(pixels.pixels[32 * 64 + 32] >> 24, 200u); // the blossom's heart is not
     const uint8_t notPicture[4] = {1, 2, 3, 4};
     EXPECT_EQ(f.render.loadTextureMemory(4, notPicture), nullptr);

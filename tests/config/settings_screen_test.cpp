@@ -145,15 +145,13 @@ TEST_F(SettingsScreen, ButtonsStepByFiveWithinTheRange) {
         int32_t music, effects; // before
         int32_t musicAfter, effectsAfter;
     } cases[] = {
-        {56, 56, 3, 50, 0, 50}, // upper minus stops at 0
-        {56, 56, 0, 50, 0, 50}, // and does nothing at 0
-        {216, 56, 98, 50, 100, 50}, // upper plus stops at 100
-        {216, 56, 100, 50, 100, 50},
-        {56, 88, 50, 5, 50, 0}, // lower minus
-        {216, 88, 50, 42, 50, 47}, // lower plus
-        {48, 56, 50, 50, 50, 50}, // the bounds are exclusive
-        {64, 56, 50, 50, 50, 50},
-        {56, 64, 50, 50, 50, 50},
+        {56, 56, 3, 50, 0, 50},                              // upper minus stops at 0
+        {56, 56, 0, 50, 0, 50},                              // and does nothing at 0
+        {216, 56, 98, 50, 100, 50},                          // upper plus stops at 100
+        {216, 56, 100, 50, 100, 50}, {56, 88, 50, 5, 50, 0}, // lower minus
+        {216, 88, 50, 42, 50, 47},                           // lower plus
+        {48, 56, 50, 50, 50, 50},                            // the bounds are exclusive
+        {64, 56, 50, 50, 50, 50},    {56, 64, 50, 50, 50, 50},
     };
     for (const Case& c : cases) {
         start({1, c.effects, c.music});
@@ -210,7 +208,8 @@ TEST_F(SettingsScreen, DraggingTheUpperKnobFollowsTheCursor) {
         int x;
         int32_t value;
         int knobX;
-    } steps[] = {{136, 50, 128}, {20, 0, 56}, {64, 0, 56}, {65, 0, 57}, {300, 100, 200}, {208, 100, 200}, {100, 25, 92}};
+    } steps[] = {{136, 50, 128},  {20, 0, 56},     {64, 0, 56},  {65, 0, 57},
+                 {300, 100, 200}, {208, 100, 200}, {100, 25, 92}};
     for (const Step& s : steps) {
         frame(s.x, 200, PLATFORM_MOUSE_LEFT); // the cursor may leave the track's row
         EXPECT_EQ(screen->bgmVolume, s.value) << s.x;
@@ -228,7 +227,8 @@ TEST_F(SettingsScreen, TheLowerKnobHasANarrowerGrip) {
     struct Case {
         int x;
         bool grabs;
-    } cases[] = {{knob + 2, false}, {knob + 4, false}, {knob + 5, true}, {knob + 11, true}, {knob + 12, false}};
+    } cases[] = {
+        {knob + 2, false}, {knob + 4, false}, {knob + 5, true}, {knob + 11, true}, {knob + 12, false}};
     for (const Case& c : cases) {
         start({1, 50, 50});
         frame(c.x, 88, PLATFORM_MOUSE_LEFT);
@@ -244,7 +244,8 @@ TEST_F(SettingsScreen, DrawsTheLayoutFromThePanelSheet) {
     start({1, 0, 5});
     render.quads.clear();
     screen->draw();
-    EXPECT_EQ(render.quads.size(), 1u + 14 + 2 + 1 + 2 + 6); // background, panel, marks, one fill, knobs, digits
+    EXPECT_EQ(render.quads.size(),
+              1u + 14 + 2 + 1 + 2 + 6); // background, panel, marks, one fill, knobs, digits
     const RecordingRender::Quad& background = render.quads.front();
     EXPECT_EQ(background.texture, "back");
     EXPECT_TRUE(sameRect(background.source, Rect{256, 256, 512, 512})); // Friday
@@ -270,8 +271,8 @@ TEST_F(SettingsScreen, TheBackgroundFollowsTheDayOfTheWeek) {
         int day;
         Rect source;
     } cases[] = {
-        {1798329600, 0, {0, 0, 256, 256}}, // Sunday 27 December 2026
-        {1798588800, 3, {768, 0, 1024, 256}}, // Wednesday
+        {1798329600, 0, {0, 0, 256, 256}},     // Sunday 27 December 2026
+        {1798588800, 3, {768, 0, 1024, 256}},  // Wednesday
         {1798761600, 5, {256, 256, 512, 512}}, // Friday
         {1798848000, 6, {512, 256, 768, 512}}, // Saturday
     };
@@ -301,7 +302,8 @@ TEST_F(SettingsScreen, TheBackgroundFollowsTheDayOfTheWeek) {
 TEST_F(SettingsScreen, ParticlesSpawnEveryFourthFrameAndFadeAway) {
     std::srand(1);
     start({1, 50, 50});
-    for (int i = 0; i < 3; i++) frame(0, 0, 0);
+    for (int i = 0; i < 3; i++)
+        frame(0, 0, 0);
     EXPECT_TRUE(screen->particleList().empty());
     frame(0, 0, 0);
     ASSERT_EQ(screen->particleList().size(), 1u);
@@ -309,10 +311,12 @@ TEST_F(SettingsScreen, ParticlesSpawnEveryFourthFrameAndFadeAway) {
     EXPECT_FLOAT_EQ(p.alpha, 0.025f);
     EXPECT_LE(std::abs(p.position.x), 15.1f);
     EXPECT_LT(p.velocity.y, -0.019f); // everything drifts down
-    for (int i = 0; i < 4; i++) frame(0, 0, 0);
+    for (int i = 0; i < 4; i++)
+        frame(0, 0, 0);
     EXPECT_EQ(screen->particleList().size(), 2u);
     // Fading in to one half, shown for 300 frames, fading out: the population levels off.
-    for (int i = 0; i < 600; i++) frame(0, 0, 0);
+    for (int i = 0; i < 600; i++)
+        frame(0, 0, 0);
     size_t settled = screen->particleList().size();
     EXPECT_GE(settled, 84u);
     EXPECT_LE(settled, 86u);
@@ -331,7 +335,7 @@ TEST_F(SettingsScreen, ParticlesSpawnEveryFourthFrameAndFadeAway) {
     }
     EXPECT_GT(shown, 60u);
     EXPECT_EQ(render.particleCull, 0); // drawn from both sides
-    EXPECT_EQ(render.setCull(1), 1); // and culling is back afterwards
+    EXPECT_EQ(render.setCull(1), 1);   // and culling is back afterwards
 }
 
 TEST_F(SettingsScreen, AMissingPictureNamesItself) {

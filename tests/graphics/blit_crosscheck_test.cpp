@@ -53,14 +53,18 @@ uint16_t ruleGrey(uint16_t s, int tint) {
 uint16_t ruleAlphaExact(uint16_t s, uint16_t d, int32_t alpha) {
     int64_t a = std::min<int64_t>(alpha, 0x10000);
     Rgb cs = channels(s), cd = channels(d);
-    auto mix = [&](int64_t dc, int64_t sc, int64_t top) { return (int)std::min(top, (dc * (0x10000 - a) + sc * a) >> 16); };
+    auto mix = [&](int64_t dc, int64_t sc, int64_t top) {
+        return (int)std::min(top, (dc * (0x10000 - a) + sc * a) >> 16);
+    };
     return joinRgb(mix(cd.r, cs.r, 31), mix(cd.g, cs.g, 63), mix(cd.b, cs.b, 31));
 }
 
 uint16_t ruleAddExact(uint16_t s, uint16_t d, int32_t alpha) {
     int64_t a = std::min<int64_t>(alpha, 0x10000);
     Rgb cs = channels(s), cd = channels(d);
-    auto add = [&](int64_t dc, int64_t sc, int64_t top) { return (int)std::min(top, ((dc << 16) + sc * a) >> 16); };
+    auto add = [&](int64_t dc, int64_t sc, int64_t top) {
+        return (int)std::min(top, ((dc << 16) + sc * a) >> 16);
+    };
     return joinRgb(add(cd.r, cs.r, 31), add(cd.g, cs.g, 63), add(cd.b, cs.b, 31));
 }
 
@@ -76,47 +80,52 @@ struct RectCase {
     bool weighted; // param is an alpha and nothing is drawn for alpha ≤ 0
 };
 
-#define PLAIN(f) [](uint16_t* d, int32_t dp, int32_t dx, int32_t dy, int32_t w, int32_t h, const uint16_t* s, \
-                    int32_t sp, int32_t sx, int32_t sy, int32_t) { f(d, dp, dx, dy, w, h, s, sp, sx, sy); }
-#define WITH_PARAM(f) [](uint16_t* d, int32_t dp, int32_t dx, int32_t dy, int32_t w, int32_t h, const uint16_t* s, \
-                         int32_t sp, int32_t sx, int32_t sy, int32_t p) { f(d, dp, dx, dy, w, h, s, sp, sx, sy, p); }
+#define PLAIN(f)                                                                                             \
+    [](uint16_t* d, int32_t dp, int32_t dx, int32_t dy, int32_t w, int32_t h, const uint16_t* s, int32_t sp, \
+       int32_t sx, int32_t sy, int32_t) { f(d, dp, dx, dy, w, h, s, sp, sx, sy); }
+#define WITH_PARAM(f)                                                                                        \
+    [](uint16_t* d, int32_t dp, int32_t dx, int32_t dy, int32_t w, int32_t h, const uint16_t* s, int32_t sp, \
+       int32_t sx, int32_t sy, int32_t p) { f(d, dp, dx, dy, w, h, s, sp, sx, sy, p); }
 
 const RectCase rectCases[] = {
-    {"blitOpaque", PLAIN(blitOpaque), [](uint16_t s, uint16_t, int32_t) { return s; }, true, false, false, false},
-    {"blitOpaqueExact", PLAIN(blitOpaqueExact), [](uint16_t s, uint16_t, int32_t) { return s; }, false, false, false,
+    {"blitOpaque", PLAIN(blitOpaque), [](uint16_t s, uint16_t, int32_t) { return s; }, true, false, false,
      false},
-    {"blitKeyed", PLAIN(blitKeyed), [](uint16_t s, uint16_t d, int32_t) { return s ? s : d; }, true, true, false,
-     false},
-    {"blitKeyedCentred", PLAIN(blitKeyedCentred), [](uint16_t s, uint16_t d, int32_t) { return s ? s : d; }, true,
-     true, true, false},
-    {"blitHalf", PLAIN(blitHalf), [](uint16_t s, uint16_t d, int32_t) { return ruleHalf(s, d); }, true, true, false,
-     false},
+    {"blitOpaqueExact", PLAIN(blitOpaqueExact), [](uint16_t s, uint16_t, int32_t) { return s; }, false, false,
+     false, false},
+    {"blitKeyed", PLAIN(blitKeyed), [](uint16_t s, uint16_t d, int32_t) { return s ? s : d; }, true, true,
+     false, false},
+    {"blitKeyedCentred", PLAIN(blitKeyedCentred), [](uint16_t s, uint16_t d, int32_t) { return s ? s : d; },
+     true, true, true, false},
+    {"blitHalf", PLAIN(blitHalf), [](uint16_t s, uint16_t d, int32_t) { return ruleHalf(s, d); }, true, true,
+     false, false},
     {"blitAlpha", WITH_PARAM(blitAlpha), ruleAlphaFast, true, false, false, true},
     {"blitAlphaKeyed", WITH_PARAM(blitAlphaKeyed),
-     [](uint16_t s, uint16_t d, int32_t a) { return ruleAlphaFast(s ? s : d, d, a); }, true, true, false, true},
+     [](uint16_t s, uint16_t d, int32_t a) { return ruleAlphaFast(s ? s : d, d, a); }, true, true, false,
+     true},
     {"blitAlphaKeyedCentred", WITH_PARAM(blitAlphaKeyedCentred),
-     [](uint16_t s, uint16_t d, int32_t a) { return ruleAlphaFast(s ? s : d, d, a); }, true, true, true, true},
+     [](uint16_t s, uint16_t d, int32_t a) { return ruleAlphaFast(s ? s : d, d, a); }, true, true, true,
+     true},
     {"blitAlphaExact", WITH_PARAM(blitAlphaExact), ruleAlphaExact, false, false, false, true},
     {"blitAdd", WITH_PARAM(blitAdd), ruleAdd, true, true, false, true},
     {"blitAddCentred", WITH_PARAM(blitAddCentred), ruleAdd, true, true, true, true},
-    {"blitGrey", PLAIN(blitGrey), [](uint16_t s, uint16_t, int32_t) { return ruleGrey(s, 0); }, true, false, false,
-     false},
-    {"blitGreyKeyed", PLAIN(blitGreyKeyed), [](uint16_t s, uint16_t d, int32_t) { return s ? ruleGrey(s, 0) : d; },
-     true, true, false, false},
-    {"blitGreyRed", PLAIN(blitGreyRed), [](uint16_t s, uint16_t, int32_t) { return ruleGrey(s, 1); }, true, false,
+    {"blitGrey", PLAIN(blitGrey), [](uint16_t s, uint16_t, int32_t) { return ruleGrey(s, 0); }, true, false,
      false, false},
-    {"blitGreyGreen", PLAIN(blitGreyGreen), [](uint16_t s, uint16_t, int32_t) { return ruleGrey(s, 2); }, true,
+    {"blitGreyKeyed", PLAIN(blitGreyKeyed),
+     [](uint16_t s, uint16_t d, int32_t) { return s ? ruleGrey(s, 0) : d; }, true, true, false, false},
+    {"blitGreyRed", PLAIN(blitGreyRed), [](uint16_t s, uint16_t, int32_t) { return ruleGrey(s, 1); }, true,
      false, false, false},
-    {"blitGreyBlue", PLAIN(blitGreyBlue), [](uint16_t s, uint16_t, int32_t) { return ruleGrey(s, 3); }, true, false,
-     false, false},
-    {"blitTint", WITH_PARAM(blitTint), [](uint16_t s, uint16_t d, int32_t c) { return s ? (uint16_t)c : d; }, true,
-     true, false, false},
+    {"blitGreyGreen", PLAIN(blitGreyGreen), [](uint16_t s, uint16_t, int32_t) { return ruleGrey(s, 2); },
+     true, false, false, false},
+    {"blitGreyBlue", PLAIN(blitGreyBlue), [](uint16_t s, uint16_t, int32_t) { return ruleGrey(s, 3); }, true,
+     false, false, false},
+    {"blitTint", WITH_PARAM(blitTint), [](uint16_t s, uint16_t d, int32_t c) { return s ? (uint16_t)c : d; },
+     true, true, false, false},
 };
 
 // Weights that matter: none, the smallest, multiples of 256 and not, one below and above full.
 int32_t randomAlpha(std::mt19937& rng) {
-    static const int32_t special[] = {-0x10000, -1, 0, 1, 255, 256, 0x7FFF, 0x8000, 0x8080, 0xFFFF, 0x10000, 0x10001,
-                                      0x7FFFFFFF};
+    static const int32_t special[] = {-0x10000, -1,     0,      1,       255,     256,       0x7FFF,
+                                      0x8000,   0x8080, 0xFFFF, 0x10000, 0x10001, 0x7FFFFFFF};
     std::uniform_int_distribution<int> pick(0, 2 * (int)std::size(special));
     int i = pick(rng);
     if (i < (int)std::size(special)) return special[i];
@@ -170,9 +179,9 @@ void checkRectCase(const RectCase& c, std::mt19937& rng) {
             referenceCopy(expected, rx, ry, p.w, p.h, src, p.sx, p.sy, c.fast, c.skipGroups,
                           [&](uint16_t s, uint16_t d) { return c.rule(s, d, param); });
         if (!(dst == expected)) {
-            ADD_FAILURE() << c.name << " differs: clip (" << clipLeft << ", " << clipTop << ", " << clipRight << ", "
-                          << clipBottom << "), dx " << p.dx << " dy " << p.dy << " w " << p.w << " h " << p.h
-                          << " param " << param;
+            ADD_FAILURE() << c.name << " differs: clip (" << clipLeft << ", " << clipTop << ", " << clipRight
+                          << ", " << clipBottom << "), dx " << p.dx << " dy " << p.dy << " w " << p.w << " h "
+                          << p.h << " param " << param;
             return;
         }
     }
@@ -217,15 +226,18 @@ TEST(BlitCrossCheck, FillsMatchTheirRules) {
         if (kind == 0) fillRect(dst.origin(), dst.pitch, x1, y1, x2, y2, colour);
         if (kind == 1) fillRectExact(dst.origin(), dst.pitch, x1, y1, x2, y2, colour);
         if (kind == 2) fillRectBlend(dst.origin(), dst.pitch, x1, y1, x2, y2, colour, alpha);
-        int32_t left = std::max(std::min(x1, x2), clipLeft), right = std::min(std::max(x1, x2), clipRight - 1);
-        int32_t top = std::max(std::min(y1, y2), clipTop), bottom = std::min(std::max(y1, y2), clipBottom - 1);
+        int32_t left = std::max(std::min(x1, x2), clipLeft),
+                right = std::min(std::max(x1, x2), clipRight - 1);
+        int32_t top = std::max(std::min(y1, y2), clipTop),
+                bottom = std::min(std::max(y1, y2), clipBottom - 1);
         if (kind != 1) right = left + (right - left + 1) / 4 * 4 - 1;
         if (kind == 2 && alpha < 1) right = left - 1;
         for (int y = top; y <= bottom; y++)
             for (int x = left; x <= right; x++)
                 expected.at(x, y) = kind == 2 ? ruleAlphaFast(colour, expected.at(x, y), alpha) : colour;
         if (!(dst == expected)) {
-            ADD_FAILURE() << "fill kind " << kind << " (" << x1 << ", " << y1 << ")-(" << x2 << ", " << y2 << ")";
+            ADD_FAILURE() << "fill kind " << kind << " (" << x1 << ", " << y1 << ")-(" << x2 << ", " << y2
+                          << ")";
             break;
         }
     });
@@ -242,30 +254,60 @@ struct RotateCase {
     const char* name;
     std::function<void(Canvas&, const Canvas&, const RotateCall&)> member;
     bool scaled, scaleOnly;
-    int op; // 0 copy, 1 additive, 2 alpha
+    int op;          // 0 copy, 1 additive, 2 alpha
     bool sourceRow0; // the square is at (sx, 0)
 };
 
 const RotateCase rotateCases[] = {
-    {"blitRotate", [](Canvas& d, const Canvas& s, const RotateCall& k) {
-         blitRotate(d.origin(), d.pitch, k.cx, k.cy, s.origin(), s.pitch, k.sx, k.sy, k.n, k.angle); }, false, false, 0, false},
-    {"blitRotateAdd", [](Canvas& d, const Canvas& s, const RotateCall& k) {
-         blitRotateAdd(d.origin(), d.pitch, k.cx, k.cy, s.origin(), s.pitch, k.sx, k.sy, k.n, k.angle, k.alpha); }, false, false, 1, false},
-    {"blitRotateAlpha", [](Canvas& d, const Canvas& s, const RotateCall& k) {
-         blitRotateAlpha(d.origin(), d.pitch, k.cx, k.cy, s.origin(), s.pitch, k.sx, k.n, k.angle, k.alpha); }, false, false, 2, true},
-    {"blitRotateScale", [](Canvas& d, const Canvas& s, const RotateCall& k) {
-         blitRotateScale(d.origin(), d.pitch, k.cx, k.cy, s.origin(), s.pitch, k.sx, k.sy, k.n, k.scale, k.angle); }, true, false, 0, false},
-    {"blitRotateScaleAdd", [](Canvas& d, const Canvas& s, const RotateCall& k) {
-         blitRotateScaleAdd(d.origin(), d.pitch, k.cx, k.cy, s.origin(), s.pitch, k.sx, k.sy, k.n, k.scale, k.angle, k.alpha); }, true, false, 1, false},
-    {"blitRotateScaleAlpha", [](Canvas& d, const Canvas& s, const RotateCall& k) {
-         blitRotateScaleAlpha(d.origin(), d.pitch, k.cx, k.cy, s.origin(), s.pitch, k.sx, k.sy, k.n, k.scale, k.angle, k.alpha); }, true, false, 2, false},
-    {"blitScale", [](Canvas& d, const Canvas& s, const RotateCall& k) {
-         blitScale(d.origin(), d.pitch, k.cx, k.cy, s.origin(), s.pitch, k.sx, k.sy, k.n, k.scale); }, true, true, 0, false},
-    {"blitScaleAlpha", [](Canvas& d, const Canvas& s, const RotateCall& k) {
-         blitScaleAlpha(d.origin(), d.pitch, k.cx, k.cy, s.origin(), s.pitch, k.sx, k.sy, k.n, k.scale, k.alpha); }, true, true, 2, false},
+    {"blitRotate",
+     [](Canvas& d, const Canvas& s, const RotateCall& k) {
+         blitRotate(d.origin(), d.pitch, k.cx, k.cy, s.origin(), s.pitch, k.sx, k.sy, k.n, k.angle);
+     },
+     false, false, 0, false},
+    {"blitRotateAdd",
+     [](Canvas& d, const Canvas& s, const RotateCall& k) {
+         blitRotateAdd(d.origin(), d.pitch, k.cx, k.cy, s.origin(), s.pitch, k.sx, k.sy, k.n, k.angle,
+                       k.alpha);
+     },
+     false, false, 1, false},
+    {"blitRotateAlpha",
+     [](Canvas& d, const Canvas& s, const RotateCall& k) {
+         blitRotateAlpha(d.origin(), d.pitch, k.cx, k.cy, s.origin(), s.pitch, k.sx, k.n, k.angle, k.alpha);
+     },
+     false, false, 2, true},
+    {"blitRotateScale",
+     [](Canvas& d, const Canvas& s, const RotateCall& k) {
+         blitRotateScale(d.origin(), d.pitch, k.cx, k.cy, s.origin(), s.pitch, k.sx, k.sy, k.n, k.scale,
+                         k.angle);
+     },
+     true, false, 0, false},
+    {"blitRotateScaleAdd",
+     [](Canvas& d, const Canvas& s, const RotateCall& k) {
+         blitRotateScaleAdd(d.origin(), d.pitch, k.cx, k.cy, s.origin(), s.pitch, k.sx, k.sy, k.n, k.scale,
+                            k.angle, k.alpha);
+     },
+     true, false, 1, false},
+    {"blitRotateScaleAlpha",
+     [](Canvas& d, const Canvas& s, const RotateCall& k) {
+         blitRotateScaleAlpha(d.origin(), d.pitch, k.cx, k.cy, s.origin(), s.pitch, k.sx, k.sy, k.n, k.scale,
+                              k.angle, k.alpha);
+     },
+     true, false, 2, false},
+    {"blitScale",
+     [](Canvas& d, const Canvas& s, const RotateCall& k) {
+         blitScale(d.origin(), d.pitch, k.cx, k.cy, s.origin(), s.pitch, k.sx, k.sy, k.n, k.scale);
+     },
+     true, true, 0, false},
+    {"blitScaleAlpha",
+     [](Canvas& d, const Canvas& s, const RotateCall& k) {
+         blitScaleAlpha(d.origin(), d.pitch, k.cx, k.cy, s.origin(), s.pitch, k.sx, k.sy, k.n, k.scale,
+                        k.alpha);
+     },
+     true, true, 2, false},
 };
 
-void expectRotate(const RotateCase& c, const RotateCall& k, const Canvas& before, const Canvas& src, const Canvas& got) {
+void expectRotate(const RotateCase& c, const RotateCall& k, const Canvas& before, const Canvas& src,
+                  const Canvas& got) {
     Canvas expected = before;
     int64_t cs = sinTable[(k.angle + 128) & 511], sn = sinTable[k.angle & 511];
     int64_t r = ((int64_t)k.n * 0xB333) >> 16, stepC = cs, stepS = sn;
@@ -276,12 +318,13 @@ void expectRotate(const RotateCase& c, const RotateCall& k, const Canvas& before
         stepS = c.scaleOnly ? 0 : sn * 16384 / (k.scale >> 2);
     }
     if (draws)
-        referenceRotate(expected, k.cx, k.cy, src, k.sx, c.sourceRow0 ? 0 : k.sy, k.n, k.n, r, stepC, stepS,
-                        [&](uint16_t& d, uint16_t s) {
-                            d = c.op == 0 ? s : c.op == 1 ? ruleAddExact(s, d, k.alpha) : ruleAlphaExact(s, d, k.alpha);
-                        });
-    EXPECT_TRUE(got == expected) << c.name << " centre (" << k.cx << ", " << k.cy << ") n " << k.n << " angle "
-                                 << k.angle << " scale " << k.scale << " alpha " << k.alpha;
+        referenceRotate(
+            expected, k.cx, k.cy, src, k.sx, c.sourceRow0 ? 0 : k.sy, k.n, k.n, r, stepC, stepS,
+            [&](uint16_t& d, uint16_t s) {
+                d = c.op == 0 ? s : c.op == 1 ? ruleAddExact(s, d, k.alpha) : ruleAlphaExact(s, d, k.alpha);
+            });
+    EXPECT_TRUE(got == expected) << c.name << " centre (" << k.cx << ", " << k.cy << ") n " << k.n
+                                 << " angle " << k.angle << " scale " << k.scale << " alpha " << k.alpha;
 }
 
 } // namespace

@@ -18,7 +18,8 @@ namespace {
 Canvas numberedSource(int w, int h) {
     Canvas c(w, h);
     for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) c.at(x, y) = (uint16_t)(1 + x + 100 * y);
+        for (int x = 0; x < w; x++)
+            c.at(x, y) = (uint16_t)(1 + x + 100 * y);
     return c;
 }
 
@@ -56,8 +57,8 @@ TEST(BlitClip, RectangleCopiesClipAsTheRulesSay) {
         SCOPED_TRACE(c.what);
         ClipScope scope(c.left, 0, c.right, 40);
         Canvas dst(80, 40);
-        (c.fast ? blitKeyed : blitOpaqueExact)(dst.origin(), dst.pitch, c.dx, c.dy, c.w, 10, src.origin(), src.pitch,
-                                               0, 0);
+        (c.fast ? blitKeyed : blitOpaqueExact)(dst.origin(), dst.pitch, c.dx, c.dy, c.w, 10, src.origin(),
+                                               src.pitch, 0, 0);
         int32_t lastRow = c.dy + 9;
         for (int y = -Canvas::margin; y < 40 + Canvas::margin; y++) {
             for (int x = -Canvas::margin; x < 80 + Canvas::margin; x++) {
@@ -79,7 +80,8 @@ TEST(BlitClip, PixelsOutsideTheClipRectangle) {
     putPixel(dst.origin(), dst.pitch, 5, 15, 0xFFFF);
     putPixel(dst.origin(), dst.pitch, 2, 3, 0xFFFF);
     EXPECT_EQ(getPixel(dst.origin(), dst.pitch, 2, 3), 0xFFFF);
-    EXPECT_EQ(getPixel(dst.origin(), dst.pitch, 1, 5), 0) << "outside the clip even though the surface is larger";
+    EXPECT_EQ(getPixel(dst.origin(), dst.pitch, 1, 5), 0)
+        << "outside the clip even though the surface is larger";
     EXPECT_EQ(getPixel(dst.origin(), dst.pitch, 30, 5), 0);
     EXPECT_EQ(getPixel(dst.origin(), dst.pitch, 5, 2), 0);
     EXPECT_EQ(dst.at(1, 5), 0x1234);
@@ -90,8 +92,12 @@ TEST(BlitClip, PixelsOutsideTheClipRectangle) {
 namespace {
 
 using Copy = std::function<void(uint16_t*, int32_t, const uint16_t*, int32_t, int32_t)>;
-#define OP(f) [](uint16_t* d, int32_t dp, const uint16_t* s, int32_t sp, int32_t a) { f(d, dp, 0, 0, 4, 1, s, sp, 0, 0, a); }
-#define OP0(f) [](uint16_t* d, int32_t dp, const uint16_t* s, int32_t sp, int32_t) { f(d, dp, 0, 0, 4, 1, s, sp, 0, 0); }
+#define OP(f)                                                                                                \
+    [](uint16_t* d, int32_t dp, const uint16_t* s, int32_t sp, int32_t a) {                                  \
+        f(d, dp, 0, 0, 4, 1, s, sp, 0, 0, a);                                                                \
+    }
+#define OP0(f)                                                                                               \
+    [](uint16_t* d, int32_t dp, const uint16_t* s, int32_t sp, int32_t) { f(d, dp, 0, 0, 4, 1, s, sp, 0, 0); }
 
 struct PixelCase {
     const char* what;
@@ -138,11 +144,13 @@ const PixelCase pixelCases[] = {
 } // namespace
 
 TEST(BlitPixelRules, EachOperationOnKnownPixels) {
-    FOR_BOTH_PATHS(for (const PixelCase& c : pixelCases) {
+    FOR_BOTH_PATHS(for (const PixelCase& c
+                        : pixelCases) {
         Canvas src(4, 1, c.s), dst(4, 1, c.d);
         ClipScope scope(0, 0, 4, 1);
         c.copy(dst.origin(), dst.pitch, src.origin(), src.pitch, c.alpha);
-        for (int x = 0; x < 4; x++) EXPECT_EQ(dst.at(x, 0), c.want) << c.what;
+        for (int x = 0; x < 4; x++)
+            EXPECT_EQ(dst.at(x, 0), c.want) << c.what;
     });
 }
 
@@ -156,7 +164,8 @@ TEST(BlitPixelRules, KeyedBlendsTreatTransparentPixelsByGroup) {
         blitAlphaKeyed(dst.origin(), dst.pitch, 0, 0, 8, 1, src.origin(), src.pitch, 0, 0, 0x8080);
         EXPECT_EQ(dst.at(0, 0), 0xF7DE) << "one step darker in each channel";
         EXPECT_EQ(dst.at(2, 0), 0xF7DE);
-        for (int x = 4; x < 8; x++) EXPECT_EQ(dst.at(x, 0), 0xFFFF) << "skipped group";
+        for (int x = 4; x < 8; x++)
+            EXPECT_EQ(dst.at(x, 0), 0xFFFF) << "skipped group";
         Canvas dst2(8, 1, 0xFFFF);
         blitAlphaKeyed(dst2.origin(), dst2.pitch, 0, 0, 8, 1, src.origin(), src.pitch, 0, 0, 0x8000);
         EXPECT_EQ(dst2.at(0, 0), 0xFFFF) << "a multiple of 256 keeps the destination";
@@ -173,11 +182,12 @@ TEST(BlitFill, WidthsOfTheFastAndExactFills) {
         bool exact;
         int32_t first, last;
     } cases[] = {
-        {10, 15, false, 10, 13}, {15, 10, false, 10, 13}, {10, 12, false, 0, -1}, {10, 15, true, 10, 15},
-        {10, 10, true, 10, 10},  {-5, 6, false, 0, 3},    {36, 50, false, 36, 39}, {-9, -1, true, 0, -1},
-        {40, 44, true, 0, -1},
+        {10, 15, false, 10, 13}, {15, 10, false, 10, 13}, {10, 12, false, 0, -1},
+        {10, 15, true, 10, 15},  {10, 10, true, 10, 10},  {-5, 6, false, 0, 3},
+        {36, 50, false, 36, 39}, {-9, -1, true, 0, -1},   {40, 44, true, 0, -1},
     };
-    FOR_BOTH_PATHS(for (const Case& c : cases) {
+    FOR_BOTH_PATHS(for (const Case& c
+                        : cases) {
         ClipScope scope(0, 0, 40, 10);
         Canvas dst(40, 10);
         (c.exact ? fillRectExact : fillRect)(dst.origin(), dst.pitch, c.x1, 2, c.x2, 4, 0xABCD);
@@ -200,12 +210,14 @@ TEST(BlitFill, BlendNoiseDarkenAndMosaic) {
     // Noise: one C-library draw per pixel, colour where the low byte is below the density.
     srand(7);
     std::vector<bool> hit;
-    for (int i = 0; i < 16 * 2; i++) hit.push_back((rand() & 255) < 100);
+    for (int i = 0; i < 16 * 2; i++)
+        hit.push_back((rand() & 255) < 100);
     int following = rand();
     srand(7);
     fillRectNoise(dst.origin(), dst.pitch, 0, 2, 15, 3, 0x1111, 100);
     EXPECT_EQ(rand(), following);
-    for (int i = 0; i < 32; i++) EXPECT_EQ(dst.at(i % 16, 2 + i / 16) == 0x1111, hit[i]) << i;
+    for (int i = 0; i < 32; i++)
+        EXPECT_EQ(dst.at(i % 16, 2 + i / 16) == 0x1111, hit[i]) << i;
     srand(7);
     int first = rand();
     srand(7);
@@ -229,13 +241,15 @@ TEST(BlitFill, MosaicDrawsOnlyBlocksStartingAtOrBeforeX2MinusSize) {
     ClipScope scope(0, 0, 16, 16);
     Canvas dst(16, 16);
     for (int y = 0; y < 16; y++)
-        for (int x = 0; x < 16; x++) dst.at(x, y) = joinRgb(x, 2 * y, (x + y) & 31);
+        for (int x = 0; x < 16; x++)
+            dst.at(x, y) = joinRgb(x, 2 * y, (x + y) & 31);
     Canvas before = dst;
     mosaicRect(dst.origin(), dst.pitch, 0, 0, 7, 8, 4);
     // Blocks start at x = 0 only (4 > 7 − 4) and at y = 0 and 4.
     int r = (0 + 1 + 2 + 3) * 4 / 16, g = (0 + 2 + 4 + 6) * 4 / 16, b = 0;
     for (int y = 0; y < 4; y++)
-        for (int x = 0; x < 4; x++) b += (x + y) & 31;
+        for (int x = 0; x < 4; x++)
+            b += (x + y) & 31;
     EXPECT_EQ(dst.at(0, 0), joinRgb(r, g, b / 16));
     EXPECT_EQ(dst.at(3, 3), dst.at(0, 0));
     EXPECT_EQ(dst.at(0, 4), dst.at(3, 7));
@@ -271,7 +285,8 @@ TEST(BlitLine, KnownLines) {
     EXPECT_EQ(linePixels(0, 0, 6, 2), (Pixels{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}, {6, 2}}));
     EXPECT_EQ(linePixels(6, 2, 0, 0), (Pixels{{6, 2}, {5, 2}, {4, 1}, {3, 1}, {2, 1}, {1, 0}, {0, 0}}));
     EXPECT_EQ(linePixels(3, 3, 0, 6), (Pixels{{3, 3}, {2, 4}, {1, 5}, {0, 6}}));
-    EXPECT_EQ(linePixels(-4, 0, 4, 8), (Pixels{{0, 4}, {1, 5}, {2, 6}, {3, 7}, {4, 8}})) << "clipped on the left";
+    EXPECT_EQ(linePixels(-4, 0, 4, 8), (Pixels{{0, 4}, {1, 5}, {2, 6}, {3, 7}, {4, 8}}))
+        << "clipped on the left";
     EXPECT_EQ(linePixels(-3, 29, 45, 29).size(), 40u) << "a clipped row spans the clip width";
     EXPECT_TRUE(linePixels(-5, -5, -1, 20).empty());
     EXPECT_TRUE(linePixels(0, 31, 39, 40).empty());
@@ -294,11 +309,12 @@ TEST(BlitLine, RandomLinesStayInsideAndConnected) {
         auto drawn = linePixels(x1, y1, x2, y2);
         for (auto [x, y] : drawn)
             ASSERT_TRUE(x >= clipLeft && x < clipRight && y >= clipTop && y < clipBottom) << x << ", " << y;
-        bool inside = std::min(x1, x2) >= clipLeft && std::max(x1, x2) < clipRight && std::min(y1, y2) >= clipTop &&
-                      std::max(y1, y2) < clipBottom;
+        bool inside = std::min(x1, x2) >= clipLeft && std::max(x1, x2) < clipRight &&
+                      std::min(y1, y2) >= clipTop && std::max(y1, y2) < clipBottom;
         if (inside) {
             ASSERT_EQ(drawn.size(), (size_t)std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + 1);
-            ASSERT_TRUE(drawn.count({x1, y1}) && drawn.count({x2, y2})) << x1 << "," << y1 << " " << x2 << "," << y2;
+            ASSERT_TRUE(drawn.count({x1, y1}) && drawn.count({x2, y2}))
+                << x1 << "," << y1 << " " << x2 << "," << y2;
         }
         // Connected: a walk from one pixel reaches all of them through 8-neighbours.
         if (drawn.empty()) continue;
@@ -309,7 +325,8 @@ TEST(BlitLine, RandomLinesStayInsideAndConnected) {
             todo.pop_back();
             for (int v = -1; v <= 1; v++)
                 for (int u = -1; u <= 1; u++)
-                    if (drawn.count({x + u, y + v}) && seen.insert({x + u, y + v}).second) todo.push_back({x + u, y + v});
+                    if (drawn.count({x + u, y + v}) && seen.insert({x + u, y + v}).second)
+                        todo.push_back({x + u, y + v});
         }
         ASSERT_EQ(seen.size(), drawn.size()) << x1 << "," << y1 << " " << x2 << "," << y2;
     }

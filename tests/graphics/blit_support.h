@@ -82,7 +82,8 @@ void referenceCopy(Canvas& dst, int64_t dx, int64_t dy, int64_t w, int64_t h, co
         for (int64_t g = i0; g < i1; g += fast ? 4 : 1) {
             int64_t groupEnd = fast ? g + 4 : g + 1;
             bool allZero = true;
-            for (int64_t i = g; i < groupEnd; i++) allZero = allZero && src.at((int)(sx + i), (int)(sy + j)) == 0;
+            for (int64_t i = g; i < groupEnd; i++)
+                allZero = allZero && src.at((int)(sx + i), (int)(sy + j)) == 0;
             if (skipGroups && allZero) continue;
             for (int64_t i = g; i < groupEnd; i++) {
                 uint16_t& d = dst.at((int)(dx + i), (int)(dy + j));
@@ -95,8 +96,8 @@ void referenceCopy(Canvas& dst, int64_t dx, int64_t dy, int64_t w, int64_t h, co
 // The rotation mapping as the rules state it, one destination pixel at a time.
 // write(d, s) draws a non-zero source pixel.
 template <class Write>
-void referenceRotate(Canvas& dst, int64_t cx, int64_t cy, const Canvas& src, int64_t sx, int64_t sy, int64_t w,
-                     int64_t h, int64_t r, int64_t stepC, int64_t stepS, Write write) {
+void referenceRotate(Canvas& dst, int64_t cx, int64_t cy, const Canvas& src, int64_t sx, int64_t sy,
+                     int64_t w, int64_t h, int64_t r, int64_t stepC, int64_t stepS, Write write) {
     for (int64_t v = -r; v < r; v++) {
         for (int64_t u = -r; u < r; u++) {
             int64_t x = cx + u, y = cy + v;
@@ -114,14 +115,18 @@ void referenceRotate(Canvas& dst, int64_t cx, int64_t cy, const Canvas& src, int
 struct Rgb {
     int r, g, b;
 };
-inline Rgb channels(uint16_t p) { return {p >> 11, (p >> 5) & 63, p & 31}; }
-inline uint16_t joinRgb(int r, int g, int b) { return (uint16_t)((r << 11) | (g << 5) | b); }
+inline Rgb channels(uint16_t p) {
+    return {p >> 11, (p >> 5) & 63, p & 31};
+}
+inline uint16_t joinRgb(int r, int g, int b) {
+    return (uint16_t)((r << 11) | (g << 5) | b);
+}
 
 // Runs a test body once with the vector path and once with the portable one.
-#define FOR_BOTH_PATHS(...)                                                                                      \
-    for (bool simd : {true, false}) {                                                                            \
-        blitSimd = simd;                                                                                         \
-        SCOPED_TRACE(simd ? "vector path" : "portable path");                                                    \
-        __VA_ARGS__;                                                                                             \
-    }                                                                                                            \
+#define FOR_BOTH_PATHS(...)                                                                                  \
+    for (bool simd : {true, false}) {                                                                        \
+        blitSimd = simd;                                                                                     \
+        SCOPED_TRACE(simd ? "vector path" : "portable path");                                                \
+        __VA_ARGS__;                                                                                         \
+    }                                                                                                        \
     blitSimd = true

@@ -13,7 +13,9 @@
 
 namespace {
 
-uint16_t pixel(const Surface* s, int x, int y) { return s->pixels[(size_t)y * s->pitch + x]; }
+uint16_t pixel(const Surface* s, int x, int y) {
+    return s->pixels[(size_t)y * s->pitch + x];
+}
 
 // Colours and what truncation to 5-6-5 makes of them.
 const Rgba black{0, 0, 0, 255}, nearBlack{8, 4, 8, 255}, blackish{7, 3, 7, 255}, white{255, 255, 255, 255},
@@ -32,9 +34,11 @@ struct Decoded {
 
 TEST(Picture, BmpPngAndGifConvertByTruncation) {
     std::vector<uint8_t> indices;
-    for (int i = 0; i < 6; i++) indices.push_back((uint8_t)(10 + i));
+    for (int i = 0; i < 6; i++)
+        indices.push_back((uint8_t)(10 + i));
     std::vector<Rgba> palette(16, black);
-    for (int i = 0; i < 6; i++) palette[10 + i] = sixPixels[i];
+    for (int i = 0; i < 6; i++)
+        palette[10 + i] = sixPixels[i];
     const struct {
         const char* format;
         Bytes bytes;
@@ -48,7 +52,8 @@ TEST(Picture, BmpPngAndGifConvertByTruncation) {
         ASSERT_EQ(d.result, 0) << file.format;
         ASSERT_EQ(d.surface->width, 3);
         ASSERT_EQ(d.surface->height, 2);
-        for (int i = 0; i < 6; i++) EXPECT_EQ(pixel(d.surface, i % 3, i / 3), sixExpected[i]) << file.format << " " << i;
+        for (int i = 0; i < 6; i++)
+            EXPECT_EQ(pixel(d.surface, i % 3, i / 3), sixExpected[i]) << file.format << " " << i;
     }
 }
 
@@ -123,7 +128,8 @@ TEST(Picture, BytesThatAreNoPictureLeaveThePointerAlone) {
     Bytes bmp = makeBmp(4, 4, std::vector<Rgba>(16, white));
     Bytes png = makePng(4, 4, std::vector<Rgba>(16, white));
     Bytes tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 24, 0}; // a valid 2×2 TGA
-    for (int i = 0; i < 12; i++) tga.push_back(0x80);
+    for (int i = 0; i < 12; i++)
+        tga.push_back(0x80);
     std::string ppm = "P6 2 2 255\n............";
     std::string text = "surfaces are made of pixels";
     const struct {
@@ -160,11 +166,14 @@ TEST(Picture, BytesThatAreNoPictureLeaveThePointerAlone) {
 // this) and anything accepted is a sound surface.
 TEST(Picture, MutatedFilesNeverCrash) {
     std::vector<Rgba> art;
-    for (int i = 0; i < 24 * 20; i++) art.push_back({(uint8_t)(i * 7), (uint8_t)(i * 13), (uint8_t)(i * 3), (uint8_t)(i % 3 ? 255 : 0)});
+    for (int i = 0; i < 24 * 20; i++)
+        art.push_back({(uint8_t)(i * 7), (uint8_t)(i * 13), (uint8_t)(i * 3), (uint8_t)(i % 3 ? 255 : 0)});
     std::vector<uint8_t> indices;
-    for (int i = 0; i < 24 * 20; i++) indices.push_back((uint8_t)(i % 40));
+    for (int i = 0; i < 24 * 20; i++)
+        indices.push_back((uint8_t)(i % 40));
     std::vector<Rgba> palette(40, white);
-    const Bytes seeds[] = {makeBmp(24, 20, art), makePng(24, 20, art), makeGif(24, 20, palette, indices, 3), tinyJpeg};
+    const Bytes seeds[] = {makeBmp(24, 20, art), makePng(24, 20, art), makeGif(24, 20, palette, indices, 3),
+                           tinyJpeg};
     std::mt19937 rng(2024);
     int accepted = 0;
     for (const Bytes& seed : seeds) {
@@ -181,7 +190,8 @@ TEST(Picture, MutatedFilesNeverCrash) {
                 if (kind == 3) bytes.resize(i);
             }
             // Headers matter most: also hit the first 64 bytes directly.
-            if (trial % 5 == 0 && bytes.size() > 8) bytes[8 + rng() % std::min<size_t>(56, bytes.size() - 8)] ^= 0xFF;
+            if (trial % 5 == 0 && bytes.size() > 8)
+                bytes[8 + rng() % std::min<size_t>(56, bytes.size() - 8)] ^= 0xFF;
             Surface* surface = nullptr;
             if (surfaceFromImage(&surface, bytes.data(), bytes.size()) == 0) {
                 accepted++;

@@ -12,15 +12,19 @@ namespace archive_fixture {
 using Bytes = std::vector<uint8_t>;
 
 inline void appendWord(Bytes* out, uint32_t value) {
-    for (int i = 0; i < 4; i++) out->push_back((uint8_t)(value >> (8 * i)));
+    for (int i = 0; i < 4; i++)
+        out->push_back((uint8_t)(value >> (8 * i)));
 }
 
-inline void appendText(Bytes* out, const std::string& text) { out->insert(out->end(), text.begin(), text.end()); }
+inline void appendText(Bytes* out, const std::string& text) {
+    out->insert(out->end(), text.begin(), text.end());
+}
 
 // One raw directory entry: the name zero-padded to 256 bytes (or cut to exactly 256 bytes).
 inline void appendEntry(Bytes* out, const std::string& name, uint32_t size, uint32_t offset) {
     Bytes field(256, 0);
-    for (size_t i = 0; i < name.size() && i < 256; i++) field[i] = (uint8_t)name[i];
+    for (size_t i = 0; i < name.size() && i < 256; i++)
+        field[i] = (uint8_t)name[i];
     out->insert(out->end(), field.begin(), field.end());
     appendWord(out, size);
     appendWord(out, offset);
@@ -35,7 +39,8 @@ inline Bytes imageOf(const std::vector<std::pair<std::string, std::string>>& fil
         appendEntry(&image, file.first, (uint32_t)file.second.size(), offset);
         offset += (uint32_t)file.second.size();
     }
-    for (const auto& file : files) appendText(&image, file.second);
+    for (const auto& file : files)
+        appendText(&image, file.second);
     return image;
 }
 

@@ -17,14 +17,15 @@ using Bytes = std::vector<uint8_t>;
 Bytes randomBytes(size_t size, uint32_t seed, int values = 256) {
     std::mt19937 random(seed);
     Bytes out(size);
-    for (uint8_t& b : out) b = (uint8_t)(random() % values);
+    for (uint8_t& b : out)
+        b = (uint8_t)(random() % values);
     return out;
 }
 
 Bytes textLike(size_t size, uint32_t seed) {
-    static const char* words[] = {"the",   "stage", "boss",   "fires",  "a",     "ring",  "of",
-                                  "bullets", "and", "player", "grazes", "them",  "while", "jumping",
-                                  "over",  "ice",   "money",  "falls",  "from",  "sky"};
+    static const char* words[] = {"the",     "stage", "boss",   "fires",  "a",    "ring",  "of",
+                                  "bullets", "and",   "player", "grazes", "them", "while", "jumping",
+                                  "over",    "ice",   "money",  "falls",  "from", "sky"};
     std::mt19937 random(seed);
     std::string text;
     while (text.size() < size) {
@@ -56,7 +57,8 @@ Bytes pictureLike(int width, int height) {
 Bytes periodic(size_t size, size_t period, uint32_t seed) {
     Bytes unit = randomBytes(period, seed);
     Bytes out(size);
-    for (size_t i = 0; i < size; i++) out[i] = unit[i % period];
+    for (size_t i = 0; i < size; i++)
+        out[i] = unit[i % period];
     return out;
 }
 
@@ -69,7 +71,8 @@ void expectRoundTrip(const std::vector<ArchiveFile>& files) {
     for (const ArchiveFile& file : files) {
         ASSERT_EQ(archiveLoad(&archive, file.name.c_str()), 0) << file.name;
         ASSERT_EQ(archive.lastSize, file.bytes.size()) << file.name;
-        EXPECT_TRUE(file.bytes.empty() || std::memcmp(archive.lastData, file.bytes.data(), file.bytes.size()) == 0)
+        EXPECT_TRUE(file.bytes.empty() ||
+                    std::memcmp(archive.lastData, file.bytes.data(), file.bytes.size()) == 0)
             << file.name;
     }
     archiveClose(&archive);
@@ -78,7 +81,8 @@ void expectRoundTrip(const std::vector<ArchiveFile>& files) {
 TEST(ArchivePack, RoundTripsThroughTheReader) {
     Bytes everyValue;
     for (int round = 0; round < 40; round++)
-        for (int v = 0; v < 256; v++) everyValue.push_back((uint8_t)(v * 7 + round));
+        for (int v = 0; v < 256; v++)
+            everyValue.push_back((uint8_t)(v * 7 + round));
     Bytes escapes = randomBytes(20000, 5, 2); // only the bytes 0 and 1, each very frequent
     const std::vector<std::vector<ArchiveFile>> sets = {
         {},
@@ -87,8 +91,11 @@ TEST(ArchivePack, RoundTripsThroughTheReader) {
         {{"2/random", randomBytes(100000, 1)}},
         {{"2/text.txt", textLike(50000, 2)}, {"2/pic.bmp", pictureLike(320, 240)}},
         {{"zeros", Bytes(300000, 0)}},
-        {{"p3", periodic(5000, 3, 3)}, {"p253", periodic(5000, 253, 4)}, {"p254", periodic(5000, 254, 5)},
-         {"p255", periodic(5000, 255, 6)}, {"p300", periodic(5000, 300, 7)}},
+        {{"p3", periodic(5000, 3, 3)},
+         {"p253", periodic(5000, 253, 4)},
+         {"p254", periodic(5000, 254, 5)},
+         {"p255", periodic(5000, 255, 6)},
+         {"p300", periodic(5000, 300, 7)}},
         {{"every value", everyValue}, {"uniform", randomBytes(30000, 8)}},
         {{"zeros and ones", escapes}},
         {{std::string(255, 'n'), {1, 2, 3}}, {"4/日本語 name.png", {9}}, {"x/", {}}},
@@ -149,7 +156,7 @@ TEST(ArchivePack, CompressesRepetitiveData) {
         double ratio; // packed size over unpacked size at most
     };
     const std::vector<Sample> samples = {
-        {"a long run of zeros", Bytes(1 << 20, 0), 0.0125},     // 3 bytes for every 254
+        {"a long run of zeros", Bytes(1 << 20, 0), 0.0125},          // 3 bytes for every 254
         {"text from a small vocabulary", textLike(200000, 11), 0.6}, // one reference a word
         {"a sprite sheet", pictureLike(640, 480), 0.16},
         {"a period of 200 bytes", periodic(100000, 200, 12), 0.018}, // 3 bytes for every 200
@@ -175,7 +182,8 @@ TEST(ArchivePack, SurvivesMutatedArchives) {
         Bytes file = packed;
         switch (round % 4) {
         case 0: // a few bytes anywhere
-            for (int k = 1 + random() % 4; k > 0; k--) file[random() % file.size()] = (uint8_t)random();
+            for (int k = 1 + random() % 4; k > 0; k--)
+                file[random() % file.size()] = (uint8_t)random();
             break;
         case 1: // a byte of the stream set to the escape byte
             file[12 + random() % (file.size() - 12)] = file[8];

@@ -39,14 +39,15 @@ ReaderCase referenceCase(const char* what, uint8_t escape, const std::string& pr
 
 std::vector<ReaderCase> readerCases() {
     std::string ramp; // bytes 1 … 254, so that the last reaches back exactly 254 bytes
-    for (int i = 1; i <= 254; i++) ramp.push_back((char)i);
+    for (int i = 1; i <= 254; i++)
+        ramp.push_back((char)i);
     std::vector<ReaderCase> cases;
     cases.push_back({"an escape pair is the literal escape byte",
                      literalFile(imageOf({{"a", "ABCABC"}}), 'C'),
                      {{"a", "ABCABC"}},
                      {}});
-    cases.push_back(referenceCase("a distance code just above E is one less", 5, "ABCDEFGH", {5, 6, 3},
-                                  "ABCDEFGHDEF"));
+    cases.push_back(
+        referenceCase("a distance code just above E is one less", 5, "ABCDEFGH", {5, 6, 3}, "ABCDEFGHDEF"));
     cases.push_back(referenceCase("a distance code just below E is the distance", 9, "ABCDEFGH", {9, 8, 3},
                                   "ABCDEFGHABC"));
     cases.push_back(referenceCase("n = 0 produces nothing and takes three bytes", 0x7F, "ABCD",
@@ -54,8 +55,8 @@ std::vector<ReaderCase> readerCases() {
     cases.push_back(
         referenceCase("a reference may copy exactly D bytes", 1, "xyz", {1, 4, 3, 'q'}, "xyzxyzq"));
     cases.push_back(referenceCase("d = 0 below E with n = 0 is allowed", 3, "pq", {3, 0, 0}, "pq"));
-    cases.push_back(referenceCase("E = 0: code 255 reaches 254 back", 0, ramp, {0, 255, 4},
-                                  ramp + ramp.substr(0, 4)));
+    cases.push_back(
+        referenceCase("E = 0: code 255 reaches 254 back", 0, ramp, {0, 255, 4}, ramp + ramp.substr(0, 4)));
     cases.push_back(referenceCase("E = 255: code 254 reaches 254 back", 255, ramp, {255, 254, 5},
                                   ramp + ramp.substr(0, 5)));
     cases.push_back({"N = 0 opens with an empty directory", literalFile(imageOf({}), 0), {}, {"a", ""}});
@@ -67,7 +68,8 @@ std::vector<ReaderCase> readerCases() {
                      literalFile(imageOf({{"2/Dir/File.txt", "x"}}), 0xEE),
                      {{"2/Dir/File.txt", "x"}},
                      {"2/dir/file.txt", "2/DIR/FILE.TXT", "2/Dir/File.txt ", "2/Dir/File.tx"}});
-    cases.push_back({"an empty file", literalFile(imageOf({{"e", ""}, {"f", "z"}}), 0xEE), {{"e", ""}, {"f", "z"}}, {}});
+    cases.push_back(
+        {"an empty file", literalFile(imageOf({{"e", ""}, {"f", "z"}}), 0xEE), {{"e", ""}, {"f", "z"}}, {}});
     Bytes atEnd;
     appendWord(&atEnd, 2);
     appendEntry(&atEnd, "end", 0, 4 + 2 * 264);
@@ -117,7 +119,8 @@ std::vector<MalformedCase> malformedCases() {
     Bytes good = fileOf(u, e, stream);
     auto withWord = [&](size_t at, uint32_t value) {
         Bytes file = good;
-        for (int i = 0; i < 4; i++) file[at + i] = (uint8_t)(value >> (8 * i));
+        for (int i = 0; i < 4; i++)
+            file[at + i] = (uint8_t)(value >> (8 * i));
         return file;
     };
     // The image as literals with tokens in place of bytes [keep, resume): apart from the tokens
@@ -125,7 +128,8 @@ std::vector<MalformedCase> malformedCases() {
     auto withTokens = [&](size_t keep, const Bytes& tokens, size_t resume) {
         Bytes s;
         appendLiterals(&s, image, 0, keep, e);
-        for (uint8_t token : tokens) s.push_back(token);
+        for (uint8_t token : tokens)
+            s.push_back(token);
         appendLiterals(&s, image, resume, image.size(), e);
         return fileOf(u, e, s);
     };
@@ -135,7 +139,8 @@ std::vector<MalformedCase> malformedCases() {
     Bytes tooMany = image;
     tooMany[0] = 2;
     Bytes countHuge = image;
-    for (int i = 0; i < 4; i++) countHuge[i] = 0xFF;
+    for (int i = 0; i < 4; i++)
+        countHuge[i] = 0xFF;
     auto entryAt = [&](uint32_t size, uint32_t offset) {
         Bytes bad;
         appendWord(&bad, 1);
@@ -241,8 +246,8 @@ TEST_F(ArchiveLoad, ReopeningKeepsTheFileInHand) {
 }
 
 TEST(ArchiveOpen, ReadsAFileAndRefusesWhatCannotBeRead) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("vantor-archive-open-" + std::to_string(::getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vantor-archive-open-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::string path = (folder / "1.bzo").string();
     Bytes file = literalFile(imageOf({{"1/a", "abc"}}), 'b');

@@ -23,9 +23,9 @@ class BzoTool : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(VANTOR_TOOLS_DIR "/bzo")) << "the bzo target is not built";
-        folder = fs::temp_directory_path() /
-                 ("vantor-bzo-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() / ("vantor-bzo-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder / "in/2/stage/deep");
     }
@@ -33,7 +33,8 @@ class BzoTool : public ::testing::Test {
 
     // Runs bzo with the arguments (already quoted) and returns its exit status.
     int bzo(const std::string& arguments) {
-        std::string command = "'" VANTOR_TOOLS_DIR "/bzo' " + arguments + " 2>'" + (folder / "stderr").string() + "'";
+        std::string command =
+            "'" VANTOR_TOOLS_DIR "/bzo' " + arguments + " 2>'" + (folder / "stderr").string() + "'";
         int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -63,7 +64,8 @@ class BzoTool : public ::testing::Test {
 TEST_F(BzoTool, PacksListsExtractsAndChecksANestedFolder) {
     std::mt19937 random(77);
     Bytes noise(70000);
-    for (uint8_t& b : noise) b = (uint8_t)random();
+    for (uint8_t& b : noise)
+        b = (uint8_t)random();
     std::string script = "spawn 120 40\nwait 60\nspawn 200 40\n";
     std::vector<std::pair<std::string, Bytes>> files = {
         {"2/stage/deep/noise.bin", noise},
@@ -72,7 +74,8 @@ TEST_F(BzoTool, PacksListsExtractsAndChecksANestedFolder) {
         {"2/Zebra", {'Z'}},
         {"1.txt", {'1'}},
     };
-    for (const auto& [name, bytes] : files) write(folder / "in" / name, bytes);
+    for (const auto& [name, bytes] : files)
+        write(folder / "in" / name, bytes);
 
     ASSERT_EQ(bzo("pack " + path("in") + " " + path("out.bzo")), 0) << text("stderr");
     ASSERT_EQ(bzo("pack " + path("in") + " " + path("again.bzo")), 0);
@@ -82,7 +85,8 @@ TEST_F(BzoTool, PacksListsExtractsAndChecksANestedFolder) {
     uint32_t offset = 4 + 264 * 5;
     std::string expected;
     // Names sorted bytewise, files stored in that order after the directory.
-    for (const char* name : {"1.txt", "2/Zebra", "2/empty", "2/stage/deep/noise.bin", "2/stage/enemy script.txt"}) {
+    for (const char* name :
+         {"1.txt", "2/Zebra", "2/empty", "2/stage/deep/noise.bin", "2/stage/enemy script.txt"}) {
         size_t size = read(folder / "in" / name).size();
         expected += std::string(name) + "\t" + std::to_string(size) + "\t" + std::to_string(offset) + "\n";
         offset += (uint32_t)size;

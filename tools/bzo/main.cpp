@@ -49,7 +49,8 @@ static bool readFile(const std::string& path, Bytes* bytes, std::string* error) 
     bytes->clear();
     uint8_t buffer[65536];
     size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes->insert(bytes->end(), buffer, buffer + got);
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes->insert(bytes->end(), buffer, buffer + got);
     bool ok = !std::ferror(file);
     if (!ok) *error = "cannot read " + path + ": " + std::strerror(errno);
     std::fclose(file);

@@ -10,7 +10,8 @@
 
 // Writes the canvas as a 32-bit PNG (straight alpha) under its entry name. The canvas must be
 // exactly width × height. Returns 0, or 1 after reporting the problem.
-int writeRgbaPicture(BuildContext& context, const std::string& entry, const Canvas& canvas, int width, int height);
+int writeRgbaPicture(BuildContext& context, const std::string& entry, const Canvas& canvas, int width,
+                     int height);
 
 // A caption: cream lettering with a soft ink outline, its left end at x (or centred on x), the
 // baseline at `baseline`, shrunk to maxWidth when it is wider.

@@ -71,7 +71,8 @@ void tuesday(Canvas& c, Rng& rng) { // 火: a volcano under a burning dusk
     for (int i = 0; i < 5; i++) { // lava down the flank
         double x = 128 + i * 4 + rng.range(-2, 2);
         cairo_move_to(cr, x, 120);
-        cairo_curve_to(cr, x - 6 + rng.range(-8, 8), 160, x + rng.range(-20, 20), 200, x + rng.range(-40, 40), 256);
+        cairo_curve_to(cr, x - 6 + rng.range(-8, 8), 160, x + rng.range(-20, 20), 200, x + rng.range(-40, 40),
+                       256);
         setColour(cr, i & 1 ? gold : emberOrange, 0.7);
         cairo_set_line_width(cr, 2.2 - i * 0.2);
         cairo_stroke(cr);
@@ -149,7 +150,8 @@ void friday(Canvas& c, Rng& rng) { // 金: a golden evening over the city
     glow(cr, 128, 190, 120, goldLight, 0.7);
     starfield(cr, rng, 30, 0, 0, cell, 70, creamWhite, true);
     skyline(c, rng, 236, 90, hexRgb(0x3A2040), goldLight);
-    for (int i = 0; i < 10; i++) glint(cr, rng.range(10, 246), rng.range(20, 150), rng.range(3, 7), goldLight, 0.8);
+    for (int i = 0; i < 10; i++)
+        glint(cr, rng.range(10, 246), rng.range(20, 150), rng.range(3, 7), goldLight, 0.8);
     setLinear(cr, 0, 236, 0, 256, {{0, hexRgb(0x5A3048)}, {1, hexRgb(0x2A1630)}});
     cairo_rectangle(cr, 0, 236, cell, 20);
     cairo_fill(cr);

@@ -16,9 +16,11 @@ void appendBytes(void* context, void* data, int size) {
 
 } // namespace
 
-int writeRgbaPicture(BuildContext& context, const std::string& entry, const Canvas& canvas, int width, int height) {
+int writeRgbaPicture(BuildContext& context, const std::string& entry, const Canvas& canvas, int width,
+                     int height) {
     if (canvas.width != width || canvas.height != height) {
-        buildFailure(context, entry, "the picture is not " + std::to_string(width) + "×" + std::to_string(height));
+        buildFailure(context, entry,
+                     "the picture is not " + std::to_string(width) + "×" + std::to_string(height));
         return 1;
     }
     // Cairo keeps premultiplied colour; PNG wants it straight.
@@ -28,12 +30,14 @@ int writeRgbaPicture(BuildContext& context, const std::string& entry, const Canv
             uint8_t p[4];
             canvas.pixel(x, y, p);
             uint8_t* q = &rgba[((size_t)y * width + x) * 4];
-            for (int k = 0; k < 3; k++) q[k] = p[3] == 0 ? 0 : (uint8_t)((p[k] * 255 + p[3] / 2) / p[3]);
+            for (int k = 0; k < 3; k++)
+                q[k] = p[3] == 0 ? 0 : (uint8_t)((p[k] * 255 + p[3] / 2) / p[3]);
             q[3] = p[3];
         }
     std::vector<uint8_t> bytes;
     stbi_write_png_compression_level = 9;
-    if (!stbi_write_png_to_func(appendBytes, &bytes, width, height, 4, rgba.data(), width * 4) || bytes.empty()) {
+    if (!stbi_write_png_to_func(appendBytes, &bytes, width, height, 4, rgba.data(), width * 4) ||
+        bytes.empty()) {
         buildFailure(context, entry, "PNG encoding failed");
         return 1;
     }

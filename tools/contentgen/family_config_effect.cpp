@@ -40,7 +40,8 @@ int buildConfigEffect(BuildContext& context) {
     Canvas c(64, 64);
     cairo_t* cr = c.cr;
     glow(cr, 32, 32, 31, hexRgb(0xFFD6E4), 0.55);
-    for (int i = 0; i < 5; i++) petal(cr, 32, 32, i * 2 * pi / 5, 22, 11);
+    for (int i = 0; i < 5; i++)
+        petal(cr, 32, 32, i * 2 * pi / 5, 22, 11);
     glow(cr, 32, 32, 9, goldLight, 0.9);
     for (int i = 0; i < 10; i++) { // stamens
         double a = i * 2 * pi / 10 + 0.3, r = i & 1 ? 6.5 : 8;

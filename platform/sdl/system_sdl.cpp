@@ -69,7 +69,7 @@ int platformMessageBox(const char* text, const char* caption, int buttons) {
     box.buttons = asks ? yesNo : ok;
     int answer = PLATFORM_ANSWER_NONE;
     if (SDL_ShowMessageBox(&box, &answer) != 0 || answer < 0) {
-        std::fprintf(stderr, "vantor: %s: %s\n", caption, text);
+        std::fprintf(stderr, "vantor: no message box could be shown: \"%s: %s\"\n", caption, text);
         return PLATFORM_ANSWER_NONE;
     }
     return answer;

@@ -1,6 +1,7 @@
 // Picture decoding through stb_image (BMP, GIF, JPEG, PNG; the first frame of a GIF).
 #include "platform/picture.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -52,6 +53,46 @@ static bool bmpComplete(const uint8_t* b, size_t n) {
     return (int64_t)n >= (int64_t)offset + stride * (height - 1) + rowBytes;
 }
 
+// The Huffman tables of one DHT segment as far as it is present (stb_image reads missing bytes as
+// 0): no table may hold more than 256 codes.
+static bool huffmanTablesFit(const uint8_t* b, size_t n) {
+    size_t at = 0;
+    while (at < n) {
+        size_t codes = 0;
+        for (size_t i = at + 1; i < at + 17 && i < n; i++)
+            codes += b[i];
+        if (codes > 256) return false;
+        at += 17 + codes;
+    }
+    return true;
+}
+
+// The stb_image of Debian 12 (2.27) trusts the code counts of a JPEG Huffman table: more than 256
+// codes overrun its tables and corrupt the decoder's memory (fixed upstream in 2.28). Walks the
+// markers the way the decoder meets them, entropy-coded data included, and refuses such a file.
+static bool jpegTablesFit(const uint8_t* b, size_t n) {
+    size_t at = 2; // after the start-of-image marker
+    while (at + 1 < n) {
+        if (b[at] != 0xFF || b[at + 1] == 0xFF) { // entropy-coded data, or a fill byte
+            at++;
+            continue;
+        }
+        uint8_t marker = b[at + 1];
+        bool standalone = marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+        if (standalone) { // a stuffed 0xFF, TEM or a restart marker: no length follows
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || at + 4 > n) return true;
+        size_t length = (size_t)b[at + 2] << 8 | b[at + 3];
+        if (length < 2) return true; // the decoder refuses it
+        size_t present = std::min(length - 2, n - (at + 4));
+        if (marker == 0xC4 && !huffmanTablesFit(b + at + 4, present)) return false;
+        at += 2 + length;
+    }
+    return true;
+}
+
 static int copyPixels(const stbi_uc* pixels, int width, int height, bool hasAlpha, PlatformPicture* out) {
     size_t count = (size_t)width * (size_t)height;
     try {
@@ -77,6 +118,7 @@ int platformPictureDecode(const uint8_t* bytes, size_t size, PlatformPicture* ou
     if (bytes == nullptr || size == 0 || size > INT_MAX) return 1;
     if (!knownSignature(bytes, size)) return 1;
     if (bytes[0] == 'B' && !bmpComplete(bytes, size)) return 1;
+    if (bytes[0] == 0xFF && !jpegTablesFit(bytes, size)) return 1;
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(bytes, (int)size, &width, &height, &channels)) return 1;
     if (width < 1 || height < 1 || width > maxSide || height > maxSide) return 1;

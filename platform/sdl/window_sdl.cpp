@@ -1,4 +1,5 @@
 // The game window and its events on SDL2.
+#include "platform/display.h"
 #include "platform/keys.h"
 #include "platform/sdl/sdl_state.h"
 #include "platform/window.h"
@@ -75,6 +76,8 @@ void platformWindowShow() {
 
 void platformWindowDestroy() {
     if (sdlWindow == nullptr) return;
+    // The renderer and its texture belong to the window: they go first.
+    platformDisplayClose();
     SDL_DestroyWindow(sdlWindow);
     sdlWindow = nullptr;
 }

@@ -138,6 +138,14 @@ TEST(Rasterizer, WrapAddressingRepeatsCoordinatesBeyondOne) {
     f.render.drawImage(Rect{0, 0, 8, 8}, t.get(), Rect{0, 0, 4, 4});
     EXPECT_EQ(f.rgb(7, 0), 0x00FF00u);
     EXPECT_EQ(f.rgb(7, 7), 0xFFFFFFu);
+    // A border reads transparent black outside the image, which the alpha test drops.
+    f.render.clear(0xFF102030);
+    f.render.setAddress(addressBorder);
+    f.render.drawImage(Rect{0, 0, 8, 8}, t.get(), Rect{0, 0, 4, 4});
+    EXPECT_EQ(f.rgb(1, 1), 0xFF0000u);
+    EXPECT_EQ(f.rgb(3, 1), 0x00FF00u);
+    EXPECT_EQ(f.rgb(5, 1), 0x102030u);
+    EXPECT_EQ(f.rgb(1, 5), 0x102030u);
 }
 
 TEST(Rasterizer, LinearFilteringBlendsNeighbouringTexels) {

@@ -101,6 +101,12 @@ void BM_AlphaKeyed(benchmark::State& state) {
     });
 }
 
+void BM_Alpha(benchmark::State& state) {
+    runSprites(state, state.range(0) == 64, [](Surface* d, Surface* s, const Placed& p) {
+        blitAlpha(d->pixels, d->pitch, p.x, p.y, s->width, s->height, s->pixels, s->pitch, 0, 0, 0x8000);
+    });
+}
+
 void BM_Add(benchmark::State& state) {
     runSprites(state, state.range(0) == 64, [](Surface* d, Surface* s, const Placed& p) {
         blitAdd(d->pixels, d->pitch, p.x, p.y, s->width, s->height, s->pixels, s->pitch, 0, 0, 0x8000);
@@ -136,7 +142,7 @@ void BM_Memcpy614400(benchmark::State& state) {
 }
 
 // SDL2's blitters on the same pictures, as RGB565 surfaces.
-enum SdlMode { sdlKeyed, sdlKeyedRle, sdlAlphaKeyed, sdlAdd };
+enum SdlMode { sdlKeyed, sdlKeyedRle, sdlAlphaKeyed, sdlAdd, sdlAlpha };
 
 SDL_Surface* sdlCopy(const Surface* s) {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, s->width, s->height, 16, SDL_PIXELFORMAT_RGB565);
@@ -151,12 +157,13 @@ void BM_Sdl(benchmark::State& state) {
     SdlMode mode = (SdlMode)state.range(1);
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 16, SDL_PIXELFORMAT_RGB565);
     SDL_Surface* sprite = sdlCopy(large ? s.large : s.small);
-    SDL_SetColorKey(sprite, mode == sdlAdd ? SDL_FALSE : SDL_TRUE, 0);
+    SDL_SetColorKey(sprite, mode == sdlAdd || mode == sdlAlpha ? SDL_FALSE : SDL_TRUE, 0);
     SDL_SetSurfaceRLE(sprite, mode == sdlKeyedRle ? 1 : 0);
-    SDL_SetSurfaceBlendMode(sprite, mode == sdlAdd          ? SDL_BLENDMODE_ADD
-                                    : mode == sdlAlphaKeyed ? SDL_BLENDMODE_BLEND
-                                                            : SDL_BLENDMODE_NONE);
-    if (mode == sdlAlphaKeyed || mode == sdlAdd) SDL_SetSurfaceAlphaMod(sprite, 128);
+    bool blended = mode == sdlAlphaKeyed || mode == sdlAlpha;
+    SDL_SetSurfaceBlendMode(sprite, mode == sdlAdd ? SDL_BLENDMODE_ADD
+                                    : blended      ? SDL_BLENDMODE_BLEND
+                                                   : SDL_BLENDMODE_NONE);
+    if (blended || mode == sdlAdd) SDL_SetSurfaceAlphaMod(sprite, 128);
     const std::vector<Placed>& list = large ? s.bigOnes : s.bullets;
     SDL_Rect first{0, 0, 0, 0};
     SDL_BlitSurface(sprite, nullptr, screen, &first); // builds the RLE form before timing
@@ -167,6 +174,9 @@ void BM_Sdl(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
+    static const char* const names[] = {"colour key", "colour key, RLE", "alpha 128, colour key",
+                                        "add, alpha 128", "alpha 128"};
+    state.SetLabel(names[mode]);
     setRate(state, (double)list.size() * sprite->w * sprite->h);
     SDL_FreeSurface(sprite);
     SDL_FreeSurface(screen);
@@ -178,6 +188,7 @@ BENCHMARK(BM_Memcpy614400);
 BENCHMARK(BM_OpaqueScreen);
 BENCHMARK(BM_Keyed)->Arg(16)->Arg(64);
 BENCHMARK(BM_AlphaKeyed)->Arg(16)->Arg(64);
+BENCHMARK(BM_Alpha)->Arg(16)->Arg(64);
 BENCHMARK(BM_Add)->Arg(16)->Arg(64);
 BENCHMARK(BM_RotateScaleAlpha)->Arg(16)->Arg(64);
 BENCHMARK(BM_Sdl)
@@ -189,7 +200,9 @@ BENCHMARK(BM_Sdl)
     ->Args({16, sdlAlphaKeyed})
     ->Args({64, sdlAlphaKeyed})
     ->Args({16, sdlAdd})
-    ->Args({64, sdlAdd});
+    ->Args({64, sdlAdd})
+    ->Args({16, sdlAlpha})
+    ->Args({64, sdlAlpha});
 
 static void BM_SdlOpaqueScreen(benchmark::State& state) {
     Scene& s = scene();

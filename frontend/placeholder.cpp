@@ -14,14 +14,45 @@
 #include "shell/scene_frame.h"
 #include "shell/sine.h"
 #include "sound/menu_sounds.h"
+#include "stage/popup.h"
+#include "stage/popup_texts.h"
 
 #include <bit>
+#include <cstdio>
 
 uint32_t placeholderFrames;
 uint32_t placeholderPadSeen;
 uint32_t placeholderPresses;
 uint32_t placeholderVisit;
 Surface* placeholderPicture;
+
+// Pop-up messages from the game archive: a standing greeting at the start, one sliding message
+// a Z press (from the right) or an X press (from the left), walking through the program's texts.
+static bool placeholderPopups;
+static int placeholderNextText;
+
+static void startPopups() {
+    placeholderPopups = false;
+    placeholderNextText = 0;
+    if (gameArchive.image == nullptr && archiveOpen(&gameArchive, "data/2.bzo") != 0) {
+        std::fprintf(stderr, "vantor: cannot open data/2.bzo; the placeholder runs without pop-up messages\n");
+        return;
+    }
+    if (popupLoad() != 0) {
+        std::fprintf(stderr, "vantor: the talk font in data/2.bzo is missing; no pop-up messages\n");
+        return;
+    }
+    placeholderPopups = true;
+    popupClear();
+    popupAdd(popupText(PopupNormal), 0xFFE0, PopupStill, 0, 176, 96); // 9 glyphs, centred
+}
+
+static void addSlidingPopup(bool fromRight) {
+    static const uint16_t colours[] = {0xF800, 0xFFE0, 0x07E0, 0x07FF, 0x001F, 0xF81F, 0xFFFF};
+    int i = placeholderNextText++;
+    PopupText text = (PopupText)(i % PopupTextCount);
+    popupAdd(popupText(text), colours[i % 7], fromRight ? PopupFromRight : PopupFromLeft, fromRight ? -3 : 3, 0, 0);
+}
 
 // The loader takes a noticeable time on purpose, so the loading screen can be seen.
 static int placeholderLoader() {
@@ -62,6 +93,7 @@ int placeholderStart() {
                                                  placeholderLoader) != 0)
         return 1;
     previousScene = SceneProc;
+    startPopups();
     setOpeningTransition();
     SceneProc = placeholderFrame;
     return 0;
@@ -117,6 +149,8 @@ static void handleInput() {
     if (padPressed & (PAD_UP | PAD_DOWN)) menuSoundPlay(MenuSoundCursor);
     if (padPressed & PAD_Z) menuSoundPlay(MenuSoundDecision);
     if (padPressed & PAD_X) menuSoundPlay(MenuSoundCancel);
+    if (placeholderPopups && (padPressed & PAD_Z)) addSlidingPopup(true);
+    if (placeholderPopups && (padPressed & PAD_X)) addSlidingPopup(false);
     if (padPressed & PAD_SHIFT) setClosingTransition();
 }
 
@@ -127,13 +161,15 @@ int placeholderFrame() {
     placeholderPadSeen |= padHeld;
     placeholderPresses += (uint32_t)std::popcount(padPressed);
     if (transitionProc == nullptr) handleInput();
+    popupUpdate();
     uint16_t* pixels;
     int pitch;
     if (surfaceLock(backBuffer, &pixels, &pitch)) {
         drawBackground(pixels, pitch);
         drawPattern(pixels, pitch);
         drawPadBoxes(pixels, pitch);
-        drawHint(pixels, pitch, 128, 376, "Z X UP DOWN: SOUNDS   SHIFT: NEXT SCENE");
+        drawHint(pixels, pitch, 128, 376, "Z X: POP-UPS   UP DOWN: SOUNDS   SHIFT: NEXT SCENE");
+        popupDraw(pixels, pitch);
         surfaceUnlock(backBuffer);
     }
     sceneTransitionFrame();
@@ -142,6 +178,7 @@ int placeholderFrame() {
 
 int placeholderRelease() {
     surfaceRelease(&placeholderPicture);
+    popupRelease();
     sceneRelease = nullptr;
     placeholderVisit++;
     SceneProc = placeholderStart;

@@ -11,8 +11,8 @@
 #include <emmintrin.h>
 #endif
 
-// Whether the fast members take their SSE2 path (true where the compiler offers SSE2) or the
-// portable four-pixels-in-a-word path. Set once at start-up; the tests flip it to check that
+// Whether the fast members take their SSE2 path (where the compiler offers SSE2) or the portable
+// four-pixels-in-a-word path. On for the whole run; only the tests switch it off, to check that
 // both paths give the same pixels.
 extern bool blitSimd;
 

@@ -10,13 +10,20 @@ std::string glyphEncodeDescribe(const GlyphEncodeResult& result, std::string_vie
         line += text[i] == '\n';
     char buffer[160];
     switch (result.status) {
-    case GlyphEncodeOk: return "encoded";
+    case GlyphEncodeOk:
+        return "encoded";
     case GlyphEncodeUnknownCharacter: {
+        if (result.codepoint < 0x20 || result.codepoint == 0x7F) {
+            std::snprintf(buffer, sizeof buffer,
+                          "line %zu: the control character U+%04X has no cell in the talk font", line,
+                          (unsigned)result.codepoint);
+            break;
+        }
         size_t end = result.offset;
         utf8Next(text, &end);
         std::string shown(text.substr(result.offset, end - result.offset));
-        if (result.codepoint < 0x20 || result.codepoint == 0x7F) shown = "control";
-        std::snprintf(buffer, sizeof buffer, "line %zu: the character U+%04X '%s' has no cell in the talk font", line,
+        std::snprintf(buffer, sizeof buffer,
+                      "line %zu: the character U+%04X '%s' has no cell in the talk font", line,
                       (unsigned)result.codepoint, shown.c_str());
         break;
     }
@@ -24,7 +31,8 @@ std::string glyphEncodeDescribe(const GlyphEncodeResult& result, std::string_vie
         std::snprintf(buffer, sizeof buffer, "line %zu: malformed UTF-8 at byte %zu", line, result.offset);
         break;
     case GlyphEncodeStrayMark:
-        std::snprintf(buffer, sizeof buffer, "line %zu: a voiced sound mark with no character before it", line);
+        std::snprintf(buffer, sizeof buffer, "line %zu: a voiced sound mark with no character before it",
+                      line);
         break;
     case GlyphEncodeTooLong:
         std::snprintf(buffer, sizeof buffer, "line %zu: the text does not fit: its markup is too long", line);

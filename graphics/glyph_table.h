@@ -16,7 +16,7 @@
 constexpr int glyphModeCount = 54;
 constexpr uint8_t glyphPageFirst = 0xA6, glyphPageLast = 0xDF;
 constexpr uint8_t glyphMarkVoiced = 0xDE, glyphMarkSemiVoiced = 0xDF; // the combining bytes
-constexpr int glyphCellCount = 3552; // cells in the talk font: 16 × 222
+constexpr int glyphCellCount = 3552;                                  // cells in the talk font: 16 × 222
 
 // The mode the mode character c selects, or −1 when c leaves the mode unchanged.
 constexpr int glyphModeOfChar(char c) {
@@ -30,8 +30,12 @@ constexpr int glyphModeOfChar(char c) {
 constexpr char glyphModeChar(int m) {
     return m == 0 ? '&' : m == 1 ? '$' : m < 28 ? (char)('A' + m - 2) : (char)('a' + m - 28);
 }
-constexpr bool glyphIsPageByte(uint8_t b) { return b >= glyphPageFirst && b <= glyphPageLast; }
-constexpr bool glyphIsMark(uint8_t b) { return b == glyphMarkVoiced || b == glyphMarkSemiVoiced; }
+constexpr bool glyphIsPageByte(uint8_t b) {
+    return b >= glyphPageFirst && b <= glyphPageLast;
+}
+constexpr bool glyphIsMark(uint8_t b) {
+    return b == glyphMarkVoiced || b == glyphMarkSemiVoiced;
+}
 // The cell a byte draws under mode m: page bytes m × 64 + b − 64, every other byte (b − 32) AND 255.
 constexpr int glyphIndex(int mode, uint8_t b) {
     return glyphIsPageByte(b) ? mode * 64 + b - 64 : (b - 32) & 0xFF;
@@ -54,21 +58,22 @@ inline constexpr GlyphPage glyphPages[] = {
     // '&', the page in force when a text starts: symbols and typographic punctuation. The first
     // two are the exclamation mark and the at sign again, for texts in which the plain bytes
     // '!' and '@' would be read as commands (the talk scripts).
-    {0,
-     "！＠♪♫★☆♥♡♦♣♠→←↑↓…•·×÷±°“”‘’«»–—¡¿©®™€£¥¢§●○◆◇■□▲△▼▽※∞♂♀‼✦",
-     false},
+    {0, "！＠♪♫★☆♥♡♦♣♠→←↑↓…•·×÷±°“”‘’«»–—¡¿©®™€£¥¢§●○◆◇■□▲△▼▽※∞♂♀‼✦", false},
     // 'L': Latin-1 small letters with accents.
     {glyphModeOfChar('L'), "àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿßœ", false},
     // 'U': Latin-1 capitals with accents.
     {glyphModeOfChar('U'), "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŒŸ", false},
     // 'E': Latin Extended-A letters of the common European languages and the romanised long vowels.
-    {glyphModeOfChar('E'),
-     "āēīōūĀĒĪŌŪąćčęěğıłńřśşšźżžőűůďťňĄĆČĘĚĞİŁŃŘŚŞŠŹŻŽŐŰŮĎŤŇ", false},
+    {glyphModeOfChar('E'), "āēīōūĀĒĪŌŪąćčęěğıłńřśşšźżžőűůďťňĄĆČĘĚĞİŁŃŘŚŞŠŹŻŽŐŰŮĎŤŇ", false},
     // 'H': hiragana; voiced forms are the base kana with a combining mark.
-    {glyphModeOfChar('H'), "ぁあぃいぅうぇえぉおかきくけこさしすせそたちっつてとなにぬねのはひふへほまみむめもゃやゅゆょよらりるれろゎわをん",
+    {glyphModeOfChar('H'),
+     "ぁあぃいぅうぇえぉおかきくけこさしすせそたちっつてとなにぬねのはひふへほまみむめもゃやゅゆょよらりるれ"
+     "ろゎわをん",
      true},
     // 'K': katakana and the long vowel mark.
-    {glyphModeOfChar('K'), "ァアィイゥウェエォオカキクケコサシスセソタチッツテトナニヌネノハヒフヘホマミムメモャヤュユョヨラリルレロワヲンー",
+    {glyphModeOfChar('K'),
+     "ァアィイゥウェエォオカキクケコサシスセソタチッツテトナニヌネノハヒフヘホマミムメモャヤュユョヨラリルレ"
+     "ロワヲンー",
      true},
     // 'J': Japanese punctuation, the rarer kana, and the symbols most often met inside Japanese
     // lines (so that a line need not leave this page for them).
@@ -83,9 +88,11 @@ struct GlyphCompose {
     uint8_t mark;
 };
 inline constexpr GlyphCompose glyphComposed[] = {
-    {"がぎぐげござじずぜぞだぢづでどばびぶべぼゔ", "かきくけこさしすせそたちつてとはひふへほう", glyphMarkVoiced},
+    {"がぎぐげござじずぜぞだぢづでどばびぶべぼゔ", "かきくけこさしすせそたちつてとはひふへほう",
+     glyphMarkVoiced},
     {"ぱぴぷぺぽ", "はひふへほ", glyphMarkSemiVoiced},
-    {"ガギグゲゴザジズゼゾダヂヅデドバビブベボヴ", "カキクケコサシスセソタチツテトハヒフヘホウ", glyphMarkVoiced},
+    {"ガギグゲゴザジズゼゾダヂヅデドバビブベボヴ", "カキクケコサシスセソタチツテトハヒフヘホウ",
+     glyphMarkVoiced},
     {"パピプペポ", "ハヒフヘホ", glyphMarkSemiVoiced},
 };
 
@@ -127,7 +134,8 @@ constexpr int glyphFindCell(uint32_t c, int mode, GlyphCell* out) {
     int found = 0;
     for (const GlyphPage& page : glyphPages) {
         if (page.kanaMarks && (c == glyphVoicedCodepoint || c == glyphSemiVoicedCodepoint)) {
-            if (!found || page.mode == mode) *out = {page.mode, c == glyphVoicedCodepoint ? glyphMarkVoiced : glyphMarkSemiVoiced};
+            if (!found || page.mode == mode)
+                *out = {page.mode, c == glyphVoicedCodepoint ? glyphMarkVoiced : glyphMarkSemiVoiced};
             if (page.mode == mode) return 1;
             found = 1;
             continue;
@@ -193,8 +201,10 @@ struct Writer {
     size_t length;
     bool full;
     constexpr void put(char c) {
-        if (length < capacity) out[length++] = c;
-        else full = true;
+        if (length < capacity)
+            out[length++] = c;
+        else
+            full = true;
     }
 };
 
@@ -261,9 +271,9 @@ constexpr GlyphEncodeResult glyphEncode(std::string_view text, unsigned flags, i
         } else if (glyphDecompose(c, &base, &mark)) {
             result.status = putCharacter(w, mode, base, 0, flags);
             if (result.status == GlyphEncodeOk)
-                result.status = putCharacter(w, mode, mark == glyphMarkVoiced ? glyphVoicedCodepoint
-                                                                             : glyphSemiVoicedCodepoint,
-                                             next, flags);
+                result.status = putCharacter(
+                    w, mode, mark == glyphMarkVoiced ? glyphVoicedCodepoint : glyphSemiVoicedCodepoint, next,
+                    flags);
         } else {
             result.status = putCharacter(w, mode, c, next, flags);
         }

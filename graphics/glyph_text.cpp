@@ -52,6 +52,31 @@ int glyphNext(GlyphCursor* cursor, GlyphStep* step) {
     return 1;
 }
 
+int glyphTextPart(const char* markup, int glyph, char* out, size_t size) {
+    GlyphCursor cursor{markup, 0};
+    GlyphStep step;
+    int index = -1, outMode = 0;
+    size_t length = 0;
+    auto put = [&](char c) {
+        if (length + 1 < size) out[length++] = c;
+    };
+    while (glyphNext(&cursor, &step)) {
+        if (!step.combining) index++;
+        if (index < glyph) continue;
+        if (index > glyph) break;
+        uint8_t b = (uint8_t)cursor.at[-1];
+        if (glyphIsPageByte(b) && cursor.mode != outMode) {
+            put('!');
+            put('$');
+            put(glyphModeChar(cursor.mode));
+            outMode = cursor.mode;
+        }
+        put((char)b);
+    }
+    if (size > 0) out[index >= glyph ? length : 0] = '\0';
+    return index >= glyph ? 0 : 1;
+}
+
 // Draws the markup at (x, y) of canvas with the 32×32 cells of font; returns the silent bytes.
 static int drawMarkup(uint16_t* canvas, int canvasPitch, const uint16_t* font, int fontPitch, int32_t x,
                       int32_t y, uint16_t colour, const char* text) {
@@ -63,10 +88,12 @@ static int drawMarkup(uint16_t* canvas, int canvasPitch, const uint16_t* font, i
         int more = glyphNext(&cursor, &step);
         silent += step.silent;
         if (!more) break;
-        if (step.combining) pen -= 32;
-        else fillRect(canvas, canvasPitch, pen, y, pen + 31, y + 31, 0);
-        blitTint(canvas, canvasPitch, pen, y, 32, 32, font, fontPitch, (step.cell & 15) * 32, (step.cell >> 4) * 32,
-                 colour);
+        if (step.combining)
+            pen -= 32;
+        else
+            fillRect(canvas, canvasPitch, pen, y, pen + 31, y + 31, 0);
+        blitTint(canvas, canvasPitch, pen, y, 32, 32, font, fontPitch, (step.cell & 15) * 32,
+                 (step.cell >> 4) * 32, colour);
         pen += 32;
     }
     return silent;

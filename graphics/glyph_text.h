@@ -1,6 +1,7 @@
 // Text drawn from font pictures: plain 16×16 fonts (drawText) and the glyph markup of the game's
 // own messages drawn at 32×32 into the pop-up canvas (renderGlyphText).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // Formats like printf into a 128-byte buffer and draws each character c (32 … 126) with
@@ -24,6 +25,10 @@ struct GlyphStep {
 // when it starts another mode mark). Returns 0 at the end of the text (a text that ends in a
 // mode mark counts its bytes in step->silent), else 1.
 int glyphNext(GlyphCursor* cursor, GlyphStep* step);
+// The glyph number `glyph` (0 on, combining marks belong to the glyph before them) of a markup
+// text as a markup text of its own, with the mode mark its page needs, written into out (size
+// bytes, the zero included). Returns 0, or 1 with out empty when the text has fewer glyphs.
+int glyphTextPart(const char* markup, int glyph, char* out, size_t size);
 
 // Formats into a buffer and draws the markup text into popupCache with the 32×32 cells of
 // popupFont: for each glyph (not a combining mark) the 32×32 cell at the pen is first cleared to

@@ -1,11 +1,11 @@
 // The scene protocol's globals.
 #include "shell/scene.h"
 
-#include "frontend/placeholder.h"
+#include "frontend/opening.h"
 
 SceneFunction SceneProc = firstSceneStart;
 SceneFunction sceneRelease;
 SceneFunction previousScene;
 TransitionFunction transitionProc;
 
-int firstSceneStart() { return placeholderStart(); }
+int firstSceneStart() { return openingStart(); }

@@ -42,11 +42,12 @@ class ContentgenRun : public ::testing::Test {
     void TearDown() override { fs::remove_all(folder); }
 
     // Runs contentgen from `content` into folder/out; returns its exit status, stderr in errors.
+    // The music is left out: its own tests (tests/music/) check it, and it is the slow part.
     int run(const std::string& out, const fs::path& content = VANTOR_SOURCE_DIR "/content") {
         fs::path errorFile = folder / (out + ".stderr");
         std::string command = "'" VANTOR_TOOLS_DIR "/contentgen' --content '" + content.string() +
                               "' --out '" + (folder / out).string() +
-                              "' --bzo '" VANTOR_TOOLS_DIR "/bzo' >/dev/null 2>'" + errorFile.string() + "'";
+                              "' --bzo '" VANTOR_TOOLS_DIR "/bzo' --no-music >/dev/null 2>'" + errorFile.string() + "'";
         int status = std::system(command.c_str());
         Bytes text = readFile(errorFile);
         errors.assign(text.begin(), text.end());

@@ -161,6 +161,24 @@ TEST(Picture, BytesThatAreNoPictureLeaveThePointerAlone) {
     surfaceRelease(&held);
 }
 
+// A JPEG Huffman table may hold at most 256 codes; the system decoder does not check this and
+// overruns its tables, so such files are refused before they reach it.
+TEST(Picture, JpegWithAnOversizedHuffmanTableIsRefused) {
+    Bytes jpeg = tinyJpeg;
+    size_t at = 0;
+    while (at + 1 < jpeg.size() && !(jpeg[at] == 0xFF && jpeg[at + 1] == 0xC4)) at++;
+    ASSERT_LT(at + 21, jpeg.size());
+    Decoded sound(jpeg);
+    EXPECT_EQ(sound.result, 0);
+    // 255 codes of 15 bits and 255 of 16: a prefix code the decoder would accept, but 510 codes.
+    for (size_t i = at + 5; i < at + 19; i++) jpeg[i] = 0;
+    jpeg[at + 19] = 255;
+    jpeg[at + 20] = 255;
+    Decoded d(jpeg);
+    EXPECT_EQ(d.result, 1);
+    EXPECT_EQ(d.surface, nullptr);
+}
+
 // Flipped, overwritten, inserted and cut bytes of every format: the decoder may accept or
 // refuse them, but must neither crash nor read or write out of bounds (the sanitizer build runs
 // this) and anything accepted is a sound surface.

@@ -25,7 +25,7 @@ class GameRun : public ::testing::Test {
     void SetUp() override {
         previousFolder = fs::current_path();
         fs::current_path(VANTOR_DATA_ROOT);
-        SceneProc = firstSceneStart;
+        SceneProc = placeholderStart;
         placeholderVisit = 0;
     }
     void TearDown() override { fs::current_path(previousFolder); }
@@ -56,12 +56,12 @@ TEST_F(GameRun, RunsRepeatExactly) {
     config.events = {keyEvent(5, KEY_UP, true)};
     run(config);
     uint64_t first = headlessLastFrameHash();
-    SceneProc = firstSceneStart;
+    SceneProc = placeholderStart;
     placeholderVisit = 0; // the shutdown released the scene, which counted a visit
     run(config);
     EXPECT_EQ(headlessLastFrameHash(), first);
     config.events = {keyEvent(5, KEY_DOWN, true)};
-    SceneProc = firstSceneStart;
+    SceneProc = placeholderStart;
     placeholderVisit = 0;
     run(config);
     EXPECT_NE(headlessLastFrameHash(), first);
@@ -113,7 +113,7 @@ TEST_F(GameRun, WindowedPlayNeedsASixteenBitDesktop) {
     // Full screen does not ask the desktop.
     config.fullScreenAnswer = PLATFORM_ANSWER_YES;
     config.frameLimit = 3;
-    SceneProc = firstSceneStart;
+    SceneProc = placeholderStart;
     EXPECT_EQ(run(config), 0);
     EXPECT_EQ(headlessResults().framesPresented, 3u);
     EXPECT_EQ(windowedMode, 0);

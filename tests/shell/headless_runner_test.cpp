@@ -44,7 +44,8 @@ fs::path scratchFolder(const char* name) {
 
 TEST(HeadlessRunner, KeysChangeTheFrameAndRunsRepeat) {
     fs::path folder = scratchFolder("keys");
-    std::ofstream(folder / "keys.txt") << "# hold Z, then Left\n10 z down\n100 z up\n\n150 left down\n";
+    // Z during the opening's fade is ignored; pressed again after it, it skips to the title.
+    std::ofstream(folder / "keys.txt") << "# hold Z, then press it again\n10 z down\n100 z up\n\n150 z down\n";
     std::string keys = "--keys " + (folder / "keys.txt").string();
     Output first = runHeadless("--frames 300 --hash " + keys);
     Output again = runHeadless("--frames 300 --hash " + keys);
@@ -54,7 +55,7 @@ TEST(HeadlessRunner, KeysChangeTheFrameAndRunsRepeat) {
     EXPECT_EQ(hash.size(), 16u);
     EXPECT_EQ(hash.find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_EQ(lastLine(again.text), hash);
-    EXPECT_NE(lastLine(idle.text), hash); // Left is still held on the last frame
+    EXPECT_NE(lastLine(idle.text), hash); // the idle run is still in the logo sequence
     fs::remove_all(folder);
 }
 

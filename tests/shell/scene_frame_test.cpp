@@ -22,7 +22,7 @@ class SceneProtocol : public ::testing::Test {
     void SetUp() override {
         previousFolder = fs::current_path();
         fs::current_path(VANTOR_DATA_ROOT);
-        SceneProc = firstSceneStart;
+        SceneProc = placeholderStart;
         placeholderVisit = 0;
     }
     void TearDown() override { fs::current_path(previousFolder); }

@@ -15,6 +15,12 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"opening", buildOpening},
              {"sounds", buildSynthSounds},
          }},
+        {"2",
+         {
+             {"talk font", buildTalkFont},
+             {"title background", buildTitleBackground},
+             {"title sheet", buildTitleSheet},
+         }},
         {"4",
          {
              {"tool backgrounds", buildConfigBackgrounds},

@@ -2,6 +2,8 @@
 // the layout the game reads (cell sizes, positions, counts) and writes its files through the
 // build context; adding a family to an archive is one line in archivePlans().
 #pragma once
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/contentgen/build_context.h"
@@ -30,6 +32,16 @@ int buildLoadSnake(BuildContext& context); // 1/load2.ehf
 int buildOpening(BuildContext& context); // 1/openingbg.foi, 1/openingtool.ehf
 // Any archive: every content/<n>/<name>.synth becomes the clip block <n>/<name>.
 int buildSynthSounds(BuildContext& context);
+
+// data/2.bzo, the game archive.
+int buildTalkFont(BuildContext& context); // 2/action/subscene/talkfont.gif
+int buildTitleBackground(BuildContext& context); // 2/titlebg.jpg
+int buildTitleSheet(BuildContext& context); // 2/titletool.gif (menu labels, cursor, floating tiles)
+// UTF-8 text (dialogue, captions) to glyph markup with the talk font's table (flags and mode as
+// glyphEncode in graphics/glyph_table.h), appended to *out. A character the font lacks fails the
+// build with the source's name, the line (counted from the start of text) and the character.
+int encodeGlyphText(BuildContext& context, const std::string& source, std::string_view text, unsigned flags,
+                    int* mode, std::string* out);
 
 // data/4.bzo, the configuration tool's archive (PNG with alpha).
 int buildConfigBackgrounds(BuildContext& context); // 4/back.png

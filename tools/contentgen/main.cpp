@@ -1,10 +1,13 @@
 // contentgen: builds the data folder from content/.
 //
 //   contentgen --content <content folder> --out <build folder> --bzo <path of the bzo tool>
+//              [--no-music | --music-only]
 //
 // For every archive it stages the generated files under <out>/content-stage/<n>root/<n>/…,
 // packs that folder into <out>/data/<n>.bzo with `bzo pack` and verifies the result with
 // `bzo check`. It writes a default <out>/data/5.bzo (the settings) only when there is none.
+// The music goes to <out>/data/3/ (music_build.h); --no-music leaves it out, --music-only makes
+// nothing else (and needs no --bzo).
 // Everything it makes depends only on the sources: two runs give the same bytes.
 #include <chrono>
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include "shell/settings.h"
 #include "tools/contentgen/families.h"
 #include "tools/contentgen/lettering.h"
+#include "tools/contentgen/music_build.h"
 #include "tools/contentgen/run_tool.h"
 #include "tools/contentgen/texts.h"
 
@@ -24,10 +28,15 @@ namespace {
 
 struct Options {
     fs::path content, out, bzo;
+    bool noMusic = false, musicOnly = false;
 };
 
 int parseArguments(int argc, char** argv, Options* o) {
     for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], "--no-music") == 0 || std::strcmp(argv[i], "--music-only") == 0) {
+            (argv[i][2] == 'n' ? o->noMusic : o->musicOnly) = true;
+            continue;
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         fs::path* target = std::strcmp(argv[i], "--content") == 0 ? &o->content
                            : std::strcmp(argv[i], "--out") == 0   ? &o->out
@@ -40,8 +49,8 @@ int parseArguments(int argc, char** argv, Options* o) {
         *target = value;
         i++;
     }
-    if (o->content.empty() || o->out.empty() || o->bzo.empty()) {
-        std::fprintf(stderr, "usage: contentgen --content DIR --out DIR --bzo PATH\n");
+    if (o->content.empty() || o->out.empty() || (o->bzo.empty() && !o->musicOnly) || (o->noMusic && o->musicOnly)) {
+        std::fprintf(stderr, "usage: contentgen --content DIR --out DIR --bzo PATH [--no-music | --music-only]\n");
         return 1;
     }
     return 0;
@@ -126,10 +135,15 @@ int main(int argc, char** argv) {
     }
     int failed = 0;
     for (const ArchivePlan& plan : archivePlans()) {
+        if (o.musicOnly) break;
         std::printf("contentgen: data/%s.bzo\n", plan.number);
         if (buildArchive(plan, o) != 0) failed = 1;
     }
-    if (writeDefaultSettings(o.out / "data") != 0) failed = 1;
+    if (!o.musicOnly && writeDefaultSettings(o.out / "data") != 0) failed = 1;
+    if (!o.noMusic) {
+        std::printf("contentgen: data/3 (music)\n");
+        if (buildMusic(o.content, o.out) != 0) failed = 1;
+    }
     fontsClose();
     if (failed) return 1;
     std::printf("contentgen: data folder ready in %.2f s\n", secondsSince(start));

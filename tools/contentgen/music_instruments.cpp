@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -24,11 +25,16 @@ const SineTable& sineTable() {
     return table;
 }
 
-inline double sine01(const SineTable& t, double phase) {
-    phase -= std::floor(phase);
-    double x = phase * 4096;
-    int i = (int)x;
-    return t.v[i] + (t.v[i + 1] - t.v[i]) * (x - i);
+// sin(2π·phase) for a 32-bit phase (2^32 = one turn), interpolated between table points.
+inline double sineAt(const SineTable& t, uint32_t phase) {
+    uint32_t i = phase >> 20;
+    double x = (phase & 0xfffff) * (1.0 / 1048576);
+    return t.v[i] + (t.v[i + 1] - t.v[i]) * x;
+}
+
+// Cycles to a 32-bit phase step (and a phase offset) .
+inline uint32_t turns(double cycles) {
+    return (uint32_t)(int64_t)std::llround(cycles * 4294967296.0);
 }
 
 double polyBlep(double t, double dt) {
@@ -105,7 +111,7 @@ void renderPulse(const Instrument& in, const NoteSound& note, int rate, float* o
             s -= polyBlep(falling, dt);
             s -= 2 * duty - 1; // the wave's own offset
             phase += dt;
-            phase -= std::floor(phase);
+            if (phase >= 1) phase -= 1;
             low += (s - low) * lowK;
             out[i] = (float)(low * env.next());
         }
@@ -122,7 +128,7 @@ void renderTriangle(const Instrument& in, const NoteSound& note, int rate, float
         for (size_t i = block; i < std::min(count, block + controlStep); i++) {
             double s = 1 - 4 * std::fabs(phase - 0.5);
             phase += dt;
-            phase -= std::floor(phase);
+            if (phase >= 1) phase -= 1;
             low += (s - low) * lowK;
             out[i] = (float)(low * env.next());
         }
@@ -167,19 +173,23 @@ void renderSaw(const Instrument& in, const NoteSound& note, int rate, float* lef
         fl.tune(in.cutoff + sweep, in.resonance, rate);
         fr = Lowpass{fr.ic1, fr.ic2, fl.a1, fl.a2, fl.a3};
         sweep *= sweepK;
-        for (size_t i = block; i < std::min(count, block + controlStep); i++) {
-            double l = 0, r = 0;
-            for (int v = 0; v < n; v++) {
-                double dt = dt0 * detune[v];
-                double s = 2 * phase[v] - 1 - polyBlep(phase[v], dt);
-                phase[v] += dt;
-                phase[v] -= std::floor(phase[v]);
-                l += s * wl[v];
-                r += s * wr[v];
+        size_t end = std::min(count, block + controlStep);
+        double l[controlStep] = {}, r[controlStep] = {};
+        for (int v = 0; v < n; v++) { // one oscillator over the whole block keeps its phase in a register
+            double dt = dt0 * detune[v], p = phase[v];
+            for (size_t i = block; i < end; i++) {
+                double s = 2 * p - 1 - polyBlep(p, dt);
+                p += dt;
+                if (p >= 1) p -= 1;
+                l[i - block] += s * wl[v];
+                r[i - block] += s * wr[v];
             }
+            phase[v] = p;
+        }
+        for (size_t i = block; i < end; i++) {
             double e = env.next();
-            left[i] = (float)(fl.run(l) * e);
-            right[i] = (float)(fr.run(r) * e);
+            left[i] = (float)(fl.run(l[i - block]) * e);
+            right[i] = (float)(fr.run(r[i - block]) * e);
         }
     }
 }
@@ -192,19 +202,20 @@ void renderFm(const Instrument& in, const NoteSound& note, int rate, float* out,
     Envelope env(in, note.held, rate, in.sustain);
     bool bell = in.kind == InstrumentKind::fmBell;
     double depthK = std::pow(fallPerSample(bell ? in.decay * 0.35 : in.decay * 0.6, rate), (double)controlStep);
-    double depth = 1, carrier = 0, modulator = 0, low = 0;
+    double depth = 1, low = 0;
     double lowK = in.cutoff > 0 ? 1 - std::exp(-twoPi * in.cutoff / rate) : 1;
+    uint32_t carrier = 0, modulator = 0;
     for (size_t block = 0; block < count; block += controlStep) {
-        double dt = pitch.hz(block) / rate;
-        double index = in.indexEnd + (in.index - in.indexEnd) * depth;
+        double cycles = pitch.hz(block) / rate;
+        uint32_t step = turns(cycles), modStep = turns(cycles * in.ratio);
+        double index = (in.indexEnd + (in.index - in.indexEnd) * depth) * (4294967296.0 / twoPi);
         depth *= depthK;
         for (size_t i = block; i < std::min(count, block + controlStep); i++) {
-            double s = sine01(table, carrier + index / twoPi * sine01(table, modulator));
-            if (bell) s = 0.8 * s + 0.2 * sine01(table, 2 * carrier); // the octave partial of a struck bar
-            carrier += dt;
-            carrier -= std::floor(carrier);
-            modulator += dt * in.ratio;
-            modulator -= std::floor(modulator);
+            uint32_t push = (uint32_t)(int64_t)(index * sineAt(table, modulator));
+            double s = sineAt(table, carrier + push);
+            if (bell) s = 0.8 * s + 0.2 * sineAt(table, 2 * carrier); // the octave partial of a struck bar
+            carrier += step;
+            modulator += modStep;
             low += (s - low) * lowK;
             out[i] = (float)(low * env.next());
         }
@@ -257,14 +268,13 @@ void renderFlute(const Instrument& in, const NoteSound& note, int rate, float* o
     const SineTable& table = sineTable();
     PitchControl pitch{in, note, rate};
     Envelope env(in, note.held, rate, in.sustain);
-    double phase = 0, noiseLow = 0, noiseK = 1 - std::exp(-twoPi * 2500.0 / rate);
-    uint32_t seed = 0x2545f491u;
+    double noiseLow = 0, noiseK = 1 - std::exp(-twoPi * 2500.0 / rate);
+    uint32_t phase = 0, seed = 0x2545f491u;
     for (size_t block = 0; block < count; block += controlStep) {
-        double dt = pitch.hz(block) / rate;
+        uint32_t step = turns(pitch.hz(block) / rate);
         for (size_t i = block; i < std::min(count, block + controlStep); i++) {
-            double s = sine01(table, phase) + 0.2 * sine01(table, 2 * phase) + 0.07 * sine01(table, 3 * phase);
-            phase += dt;
-            phase -= std::floor(phase);
+            double s = sineAt(table, phase) + 0.2 * sineAt(table, 2 * phase) + 0.07 * sineAt(table, 3 * phase);
+            phase += step;
             seed ^= seed << 13;
             seed ^= seed >> 17;
             seed ^= seed << 5;
@@ -277,10 +287,12 @@ void renderFlute(const Instrument& in, const NoteSound& note, int rate, float* o
 } // namespace
 
 size_t instrumentNoteLength(const Instrument& in, size_t held, int rate) {
-    double tail = in.release * 4 / 3; // −60 dB after `release`, −80 dB a third later
+    // The release reaches −60 dB after `release` seconds; a struck sound (bell, string) has died
+    // away after its `decay` however long the key is held.
+    size_t tail = (size_t)(in.release * rate) + 1;
     if (in.kind == InstrumentKind::fmBell || in.kind == InstrumentKind::pluck)
-        return std::min(held + (size_t)(tail * rate), (size_t)(in.decay * 4 / 3 * rate) + 1);
-    return held + (size_t)(tail * rate) + 1;
+        return std::min(held + tail, (size_t)(in.decay * rate) + 1);
+    return held + tail;
 }
 
 bool instrumentRenderNote(const Instrument& in, const NoteSound& note, int rate, float* left, float* right,

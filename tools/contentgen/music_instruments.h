@@ -13,7 +13,7 @@ struct NoteSound {
     double velocity = 1;
 };
 
-// Samples a note sounds in all: the key held plus the release until it falls silent (−80 dB).
+// Samples a note sounds in all: the key held plus the release until it has fallen by 60 dB.
 size_t instrumentNoteLength(const Instrument& in, size_t held, int rate);
 
 // Renders a pitched note (every kind but kit) into left[0 … count) and, for kinds that have

@@ -1,0 +1,6 @@
+// The stage globals.
+#include "stage/stage_globals.h"
+
+// Start-up: stage 0 at Easy until the title chooses.
+int32_t stageNo;
+Difficulty difficulty;

@@ -1,0 +1,18 @@
+// The stage globals that the title, the records and every stage object read: which stage runs and
+// at which difficulty. Owned by the stage module; the front end sets them before a stage starts.
+#pragma once
+#include <cstdint>
+
+// Difficulty of a run; also the column of a stage's four score tables.
+enum Difficulty : int32_t {
+    DifficultyEasy = 0,
+    DifficultyNormal = 1,
+    DifficultyHard = 2,
+    DifficultyImpossible = 3,
+};
+
+// Set by the title's release for a stage start, by the replay playback from the slot record, and
+// stepped through every table by the title's extra-stage check (which leaves both at 0). Never
+// reset otherwise: the ranking and the ending read what the stage left.
+extern int32_t stageNo;        // 0 … 8 (0 the extra stage), 9 the tutorial stage
+extern Difficulty difficulty;  // Easy … Impossible

@@ -42,25 +42,37 @@ void heading(char* out, size_t size) {
         else
             std::snprintf(out, size, "STAGE %d", (int)stageNo);
         break;
-    case ComingSoonDataRoom: std::snprintf(out, size, "DATA ROOM"); break;
-    case ComingSoonReplay: std::snprintf(out, size, "REPLAY"); break;
-    case ComingSoonMusicRoom: std::snprintf(out, size, "MUSIC ROOM"); break;
-    default: std::snprintf(out, size, "OPTION"); break;
+    case ComingSoonDataRoom:
+        std::snprintf(out, size, "DATA ROOM");
+        break;
+    case ComingSoonReplay:
+        std::snprintf(out, size, "REPLAY");
+        break;
+    case ComingSoonMusicRoom:
+        std::snprintf(out, size, "MUSIC ROOM");
+        break;
+    default:
+        std::snprintf(out, size, "OPTION");
+        break;
     }
 }
 
 const char* notice() {
     switch (comingSoonKind) {
-    case ComingSoonStage: return "THE STAGE IS NOT BUILT YET";
+    case ComingSoonStage:
+        return "THE STAGE IS NOT BUILT YET";
     case ComingSoonDataRoom:
-    case ComingSoonMusicRoom: return "THIS ROOM IS NOT BUILT YET";
-    default: return "THIS SCREEN IS NOT BUILT YET";
+    case ComingSoonMusicRoom:
+        return "THIS ROOM IS NOT BUILT YET";
+    default:
+        return "THIS SCREEN IS NOT BUILT YET";
     }
 }
 
 // Text in the system font's cells (8×16, from the space on), tinted, `scale` times the size,
 // centred on cx; each glyph first in ink one pixel down and right, as a shadow.
-void text(uint16_t* dst, int32_t pitch, int32_t cx, int32_t y, const char* s, int32_t scale, uint16_t colour) {
+void text(uint16_t* dst, int32_t pitch, int32_t cx, int32_t y, const char* s, int32_t scale,
+          uint16_t colour) {
     uint16_t* font;
     int fontPitch;
     if (!surfaceLock(systemFont, &font, &fontPitch)) return;
@@ -77,14 +89,14 @@ void text(uint16_t* dst, int32_t pitch, int32_t cx, int32_t y, const char* s, in
     surfaceUnlock(systemFont);
 }
 
-// A night sky in sixteen bands with a fixed scatter of stars.
+// A night sky in 48 bands with a fixed scatter of stars.
 void drawSky(uint16_t* dst, int32_t pitch) {
-    for (int band = 0; band < 16; band++) {
-        int32_t t = band * 256 / 15;
+    for (int band = 0; band < 48; band++) {
+        int32_t t = band * 256 / 47;
         uint16_t r = (uint16_t)(((skyTop >> 11) * (256 - t) + (skyBottom >> 11) * t) >> 8);
         uint16_t g = (uint16_t)((((skyTop >> 5) & 63) * (256 - t) + ((skyBottom >> 5) & 63) * t) >> 8);
         uint16_t b = (uint16_t)(((skyTop & 31) * (256 - t) + (skyBottom & 31) * t) >> 8);
-        fillRectExact(dst, pitch, 0, band * 30, 639, band * 30 + 29, (uint16_t)(r << 11 | g << 5 | b));
+        fillRectExact(dst, pitch, 0, band * 10, 639, band * 10 + 9, (uint16_t)(r << 11 | g << 5 | b));
     }
     uint32_t seed = 0x2545F491u;
     for (int star = 0; star < 90; star++) {
@@ -127,11 +139,21 @@ int comingSoonStart(int32_t kind) {
 
 } // namespace
 
-int comingSoonStageStart() { return comingSoonStart(ComingSoonStage); }
-int comingSoonDataRoomStart() { return comingSoonStart(ComingSoonDataRoom); }
-int comingSoonReplayStart() { return comingSoonStart(ComingSoonReplay); }
-int comingSoonMusicRoomStart() { return comingSoonStart(ComingSoonMusicRoom); }
-int comingSoonOptionStart() { return comingSoonStart(ComingSoonOption); }
+int comingSoonStageStart() {
+    return comingSoonStart(ComingSoonStage);
+}
+int comingSoonDataRoomStart() {
+    return comingSoonStart(ComingSoonDataRoom);
+}
+int comingSoonReplayStart() {
+    return comingSoonStart(ComingSoonReplay);
+}
+int comingSoonMusicRoomStart() {
+    return comingSoonStart(ComingSoonMusicRoom);
+}
+int comingSoonOptionStart() {
+    return comingSoonStart(ComingSoonOption);
+}
 
 int comingSoonFrame() {
     int loading = sceneLoadingFrame();

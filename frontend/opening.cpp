@@ -35,7 +35,8 @@ constexpr PadBits skipKeys = PAD_Z | PAD_CTRL;
 // A picture too small for what the scene cuts from it is a broken installation like a missing one.
 int largeEnough(const char* name, const Surface* picture, int width, int height) {
     if (picture->width >= width && picture->height >= height) return 1;
-    std::fprintf(stderr, "vantor: %s is %d×%d pixels, at least %d×%d expected; the data folder is out of date\n",
+    std::fprintf(stderr,
+                 "vantor: %s is %d×%d pixels, at least %d×%d expected; the data folder is out of date\n",
                  name, picture->width, picture->height, width, height);
     loaderFail();
     return 0;
@@ -50,15 +51,18 @@ int openingLoader() {
         return 0;
     if (loaderStopped()) return 0;
     if (archiveOpen(&gameArchive, "data/2.bzo") != 0) {
-        std::fprintf(stderr, "vantor: cannot open data/2.bzo (run scripts/play to generate the data folder)\n");
+        std::fprintf(stderr,
+                     "vantor: cannot open data/2.bzo (run scripts/play to generate the data folder)\n");
         loaderFail();
         return 0;
     }
     effectsClear();
     openingCounter = 0;
-    for (int16_t& s : openingStrength) s = 0;
+    for (int16_t& s : openingStrength)
+        s = 0;
     // In short naps, so that closing the window during the wait ends the program at once.
-    for (uint32_t waited = 0; waited < loadingAtLeast && !loaderStopped(); waited += 50) platformSleep(50);
+    for (uint32_t waited = 0; waited < loadingAtLeast && !loaderStopped(); waited += 50)
+        platformSleep(50);
     return 0;
 }
 
@@ -94,7 +98,8 @@ void drawOpening(uint16_t* pixels, int32_t pitch) {
         surfaceUnlock(openingBg);
     }
     if (surfaceLock(openingTool, &tool, &toolPitch)) {
-        for (int k = 0; k < 4; k++) blitDissolve(pixels, pitch, tool, toolPitch, 64 * k, openingStrength[k]);
+        for (int k = 0; k < 4; k++)
+            blitDissolve(pixels, pitch, tool, toolPitch, 64 * k, openingStrength[k]);
         surfaceUnlock(openingTool);
     }
     effectsDraw(pixels, pitch);

@@ -44,7 +44,8 @@ static void startPopups() {
     }
     placeholderPopups = true;
     popupClear();
-    popupAdd(popupText(PopupNormal), 0xFFE0, PopupStill, 0, 176, 96); // 9 glyphs, centred
+    // Nine glyphs, centred, above the first lane (y = 32) so that no sliding message crosses it.
+    popupAdd(popupText(PopupNormal), 0xFFE0, PopupStill, 0, 176, 0);
 }
 
 static void addSlidingPopup(bool fromRight) {

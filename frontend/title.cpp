@@ -56,7 +56,8 @@ int titlePictureLoad(const char* name, Surface** target, int minWidth, int minHe
         return 1;
     }
     if ((*target)->width < minWidth || (*target)->height < minHeight) {
-        std::fprintf(stderr, "vantor: %s is %d×%d pixels, at least %d×%d expected; the data folder is out of date\n",
+        std::fprintf(stderr,
+                     "vantor: %s is %d×%d pixels, at least %d×%d expected; the data folder is out of date\n",
                      name, (*target)->width, (*target)->height, minWidth, minHeight);
         surfaceRelease(target);
         return 1;
@@ -135,12 +136,18 @@ SceneFunction titleNextScene(int8_t entry) {
     switch (entry) {
     case TitleEntryStart:
     case TitleEntryExtra:
-    case TitleEntryTutorial: return stageStartScene;
-    case TitleEntryDataRoom: return dataRoomScene;
-    case TitleEntryReplay: return replayScene;
-    case TitleEntryMusicRoom: return musicRoomScene;
-    case TitleEntryOption: return optionScene;
-    default: return nullptr;
+    case TitleEntryTutorial:
+        return stageStartScene;
+    case TitleEntryDataRoom:
+        return dataRoomScene;
+    case TitleEntryReplay:
+        return replayScene;
+    case TitleEntryMusicRoom:
+        return musicRoomScene;
+    case TitleEntryOption:
+        return optionScene;
+    default:
+        return nullptr;
     }
 }
 
@@ -205,8 +212,10 @@ int titleRelease() {
         stageNo = 9;
         difficulty = DifficultyEasy;
         break;
-    case TitleEntryQuit: return 1;
-    default: break;
+    case TitleEntryQuit:
+        return 1;
+    default:
+        break;
     }
     // Without a choice (the program is shutting down) the next scene would be a fresh title.
     SceneFunction next = choice < 0 ? titleStart : titleNextScene(choice);

@@ -12,14 +12,14 @@ extern Surface* titleBg;   // "2/titlebg.jpg", 640×480, copied opaquely
 extern Surface* titleTool; // "2/titletool.gif", the menu labels, cursor icon and tiles (title_draw.h)
 
 // Reset by titleStart.
-extern uint8_t titleMenuPage;         // TitlePage (title_menu.h)
-extern int8_t titleCursor;            // main-menu entry under the cursor, 0 … 7
-extern int8_t titleStageChoice;       // stage under the cursor on the stage list, 1 … 8
-extern int8_t titleDifficultyChoice;  // 0 … 3
-extern int8_t titleConfirmChoice;     // 0 yes, 1 no
-extern uint16_t titleActionTimer;     // frames since the last choice, read as int16: the cursor bar
-extern uint8_t extraUnlocked;         // 1 when the extra stage may be chosen
-extern int8_t titleChoice;            // the main entry the title is closing for, −1 while none
+extern uint8_t titleMenuPage;        // TitlePage (title_menu.h)
+extern int8_t titleCursor;           // main-menu entry under the cursor, 0 … 7
+extern int8_t titleStageChoice;      // stage under the cursor on the stage list, 1 … 8
+extern int8_t titleDifficultyChoice; // 0 … 3
+extern int8_t titleConfirmChoice;    // 0 yes, 1 no
+extern uint16_t titleActionTimer;    // frames since the last choice, read as int16: the cursor bar
+extern uint8_t extraUnlocked;        // 1 when the extra stage may be chosen
+extern int8_t titleChoice;           // the main entry the title is closing for, −1 while none
 
 // The scene (shell/scene.h protocol). titleStart returns 1, ending the program, when a picture
 // or the title music cannot be loaded; titleRelease returns 1 after Quit.

@@ -33,13 +33,22 @@ void drawCursor(uint16_t* dst, int32_t pitch, const Sheet& sheet) {
     int32_t frame = (c & 96) / 32;
     int32_t top, rows, iconX;
     switch (titleMenuPage) {
-    case TitlePageMain: top = 48 * titleCursor + 16, rows = 32, iconX = 176; break;
-    case TitlePageStage: top = 32 * titleStageChoice - 16, rows = 32, iconX = 208; break;
-    case TitlePageDifficulty: top = 96 * titleDifficultyChoice + 16, rows = 64, iconX = 144; break;
-    default: top = 64 * titleConfirmChoice + 158, rows = 32, iconX = 144; break;
+    case TitlePageMain:
+        top = 48 * titleCursor + 16, rows = 32, iconX = 176;
+        break;
+    case TitlePageStage:
+        top = 32 * titleStageChoice - 16, rows = 32, iconX = 208;
+        break;
+    case TitlePageDifficulty:
+        top = 96 * titleDifficultyChoice + 16, rows = 64, iconX = 144;
+        break;
+    default:
+        top = 64 * titleConfirmChoice + 158, rows = 32, iconX = 144;
+        break;
     }
     if (width > 0) fillRectBlend(dst, pitch, 640 - width, top, 639, top + rows - 1, 0x0841, 0xE000);
-    for (int32_t y = top; y < top + rows; y += 32) keyed(dst, pitch, sheet, iconX, y, 32, 32, 480, 32 * frame);
+    for (int32_t y = top; y < top + rows; y += 32)
+        keyed(dst, pitch, sheet, iconX, y, 32, 32, 480, 32 * frame);
 }
 
 // Settled tiles are part of the picture behind the main menu; floating ones show through.

@@ -130,7 +130,9 @@ void titleMenuBuild() {
     }
 }
 
-void titleMenuFree() { listFreeAll(&titleMenuItems); }
+void titleMenuFree() {
+    listFreeAll(&titleMenuItems);
+}
 
 void titleMenuSlide() {
     for (ObjectNode* n = titleMenuItems.first(); n != nullptr; n = n->next) {

@@ -12,12 +12,14 @@ ObjectList titleTiles;
 
 namespace {
 
-constexpr int32_t steerPush = 13107;  // 0.2 pixel per frame per frame
-constexpr int32_t friction = 655;     // 0.01 pixel per frame per frame
-constexpr int32_t restSpeed = 6553;   // below 0.1 pixel per frame a tile stops
-constexpr int32_t settleReach = 22;   // pixels from home on both axes
+constexpr int32_t steerPush = 13107; // 0.2 pixel per frame per frame
+constexpr int32_t friction = 655;    // 0.01 pixel per frame per frame
+constexpr int32_t restSpeed = 6553;  // below 0.1 pixel per frame a tile stops
+constexpr int32_t settleReach = 22;  // pixels from home on both axes
 
-int32_t pixel(int32_t fixed) { return fixed >> 16; }
+int32_t pixel(int32_t fixed) {
+    return fixed >> 16;
+}
 
 // A random speed of −3 … +3 pixels a frame (one draw).
 int32_t randomSpeed() {
@@ -175,4 +177,6 @@ void titleTilesSettle() {
     }
 }
 
-void titleTilesFree() { listFreeAll(&titleTiles); }
+void titleTilesFree() {
+    listFreeAll(&titleTiles);
+}

@@ -245,6 +245,8 @@ constexpr GlyphEncodeStatus putCharacter(Writer& w, int* mode, uint32_t c, uint3
 // which is always written when capacity > 0). *mode is the glyph mode in force before the text
 // (0 at the start of a text) and is left at the mode in force after it, so that a script can be
 // encoded piece by piece. A mode mark is only ever written right before the page byte it serves.
+// Without GlyphEncodeTalk a '!' stays plain unless a '$' follows in the same text, so pieces
+// are joined only after encoding them together (or with GlyphEncodeTalk).
 constexpr GlyphEncodeResult glyphEncode(std::string_view text, unsigned flags, int* mode, char* out,
                                         size_t capacity) {
     using namespace glyph_detail;

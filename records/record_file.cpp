@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string temporaryPath(const char* path) { return std::string(path) + ".new"; }
+std::string temporaryPath(const char* path) {
+    return std::string(path) + ".new";
+}
 
 // Writes bytes to path + ".new" and closes it; removes it again when anything failed.
 int writeTemporary(const char* path, const std::vector<unsigned char>& bytes) {
@@ -33,7 +35,8 @@ int readWhole(const char* path, std::vector<unsigned char>* out) {
     if (file == nullptr) return 1;
     unsigned char chunk[16384];
     size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) out->insert(out->end(), chunk, chunk + got);
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        out->insert(out->end(), chunk, chunk + got);
     bool failed = std::ferror(file) != 0;
     std::fclose(file);
     return failed ? 1 : 0;
@@ -61,7 +64,8 @@ int recordFileRead(const char* path, size_t offset, void* out, size_t count) {
     return read ? 0 : 1;
 }
 
-int recordFileWriteTemporary(const char* path, size_t fileSize, size_t offset, const void* bytes, size_t count) {
+int recordFileWriteTemporary(const char* path, size_t fileSize, size_t offset, const void* bytes,
+                             size_t count) {
     std::vector<unsigned char> contents;
     if (readWhole(path, &contents) != 0) return 1;
     if (contents.size() < fileSize) contents.resize(fileSize, 0);

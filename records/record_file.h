@@ -18,5 +18,6 @@ int recordFileWrite(const char* path, size_t fileSize, size_t offset, const void
 
 // The two halves of recordFileWrite: the patched copy written to path + ".new", and the rename
 // that puts it in place (tests stop between them to play a crash). Each returns 0 or 1.
-int recordFileWriteTemporary(const char* path, size_t fileSize, size_t offset, const void* bytes, size_t count);
+int recordFileWriteTemporary(const char* path, size_t fileSize, size_t offset, const void* bytes,
+                             size_t count);
 int recordFileCommit(const char* path);

@@ -14,7 +14,9 @@ static int replayFileFailed() {
     return 1;
 }
 
-void replayFileEnsure() { recordFileEnsure(replayFilePath, replayFileBytes); }
+void replayFileEnsure() {
+    recordFileEnsure(replayFilePath, replayFileBytes);
+}
 
 int replayFileRead(uint8_t* buffer) {
     if (recordFileRead(replayFilePath, 0, buffer, replayFileBytes) != 0) return replayFileFailed();
@@ -30,7 +32,8 @@ int replayFileSlotRead(int32_t slot, uint8_t* buffer) {
 
 int replayFileSlotWrite(int32_t slot, const uint8_t* buffer) {
     if (slot < 0 || slot >= replaySlotCount ||
-        recordFileWrite(replayFilePath, replayFileBytes, (size_t)slot * replaySlotBytes, buffer, replaySlotBytes) != 0)
+        recordFileWrite(replayFilePath, replayFileBytes, (size_t)slot * replaySlotBytes, buffer,
+                        replaySlotBytes) != 0)
         return replayFileFailed();
     return 0;
 }

@@ -21,7 +21,9 @@ static long currentBlockOffset() {
     return (long)(difficulty + 4 * stageNo) * scoreBlockBytes;
 }
 
-void scoreFileEnsure() { recordFileEnsure(scoreFilePath, scoreFileBytes); }
+void scoreFileEnsure() {
+    recordFileEnsure(scoreFilePath, scoreFileBytes);
+}
 
 int scoreBlockRead(uint8_t* buffer) {
     long offset = currentBlockOffset();
@@ -32,7 +34,8 @@ int scoreBlockRead(uint8_t* buffer) {
 
 int scoreBlockWrite(const uint8_t* buffer) {
     long offset = currentBlockOffset();
-    if (offset < 0 || recordFileWrite(scoreFilePath, scoreFileBytes, (size_t)offset, buffer, scoreBlockBytes) != 0)
+    if (offset < 0 ||
+        recordFileWrite(scoreFilePath, scoreFileBytes, (size_t)offset, buffer, scoreBlockBytes) != 0)
         return scoreFileFailed();
     return 0;
 }

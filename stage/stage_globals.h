@@ -14,5 +14,5 @@ enum Difficulty : int32_t {
 // Set by the title's release for a stage start, by the replay playback from the slot record, and
 // stepped through every table by the title's extra-stage check (which leaves both at 0). Never
 // reset otherwise: the ranking and the ending read what the stage left.
-extern int32_t stageNo;        // 0 … 8 (0 the extra stage), 9 the tutorial stage
-extern Difficulty difficulty;  // Easy … Impossible
+extern int32_t stageNo;       // 0 … 8 (0 the extra stage), 9 the tutorial stage
+extern Difficulty difficulty; // Easy … Impossible

@@ -45,9 +45,9 @@ TEST(PlaceholderPopups, AStandingMessageAndOneSlidingInAZPress) {
     fs::current_path(previous);
     SceneProc = firstSceneStart;
     placeholderVisit = 0;
-    // The standing difficulty line in yellow at y = 96; the first sliding text (red) has come
+    // The standing difficulty line in yellow at the top; the first sliding text (red) has come
     // 3 pixels a frame into the first lane at y = 32.
-    EXPECT_GT(pixelsOf(0xFFE0, 96, 32), 200);
+    EXPECT_GT(pixelsOf(0xFFE0, 0, 32), 200);
     EXPECT_GT(pixelsOf(0xF800, 32, 32), 100);
     EXPECT_EQ(popupFont, nullptr) << "released with the scene";
     EXPECT_EQ(popupCount, 0);

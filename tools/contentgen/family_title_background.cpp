@@ -22,12 +22,15 @@ void castle(cairo_t* cr, Rng& rng) {
                                  {456, 344}, {462, 330}, {474, 318}, {600, 316}, {606, 326}, {614, 334},
                                  {618, 352}, {628, 362}, {634, 384}, {648, 398}, {648, 422}};
     cairo_move_to(cr, outline[0][0], outline[0][1]);
-    for (const auto& p : outline) cairo_line_to(cr, p[0], p[1]);
+    for (const auto& p : outline)
+        cairo_line_to(cr, p[0], p[1]);
     cairo_close_path(cr);
     setLinear(cr, 0, 316, 0, 422, {{0, hexRgb(0x2C2156)}, {1, stone}});
     cairo_fill(cr);
-    const double facets[][6] = {{404, 404, 436, 372, 446, 400}, {444, 352, 474, 318, 480, 356},
-                                {480, 356, 520, 318, 508, 372}, {446, 400, 480, 356, 470, 410},
+    const double facets[][6] = {{404, 404, 436, 372, 446, 400},
+                                {444, 352, 474, 318, 480, 356},
+                                {480, 356, 520, 318, 508, 372},
+                                {446, 400, 480, 356, 470, 410},
                                 {540, 318, 572, 318, 556, 356}};
     for (const auto& f : facets) {
         cairo_move_to(cr, f[0], f[1]);
@@ -37,7 +40,8 @@ void castle(cairo_t* cr, Rng& rng) {
         setColour(cr, rim, 0.22);
         cairo_fill(cr);
     }
-    const double clefts[][4] = {{520, 330, 534, 396}, {582, 326, 572, 380}, {470, 372, 488, 414}, {606, 344, 598, 400}};
+    const double clefts[][4] = {
+        {520, 330, 534, 396}, {582, 326, 572, 380}, {470, 372, 488, 414}, {606, 344, 598, 400}};
     for (const auto& c : clefts) {
         cairo_move_to(cr, c[0], c[1]);
         cairo_line_to(cr, c[2], c[3]);
@@ -47,7 +51,8 @@ void castle(cairo_t* cr, Rng& rng) {
     }
     // Rim light from the moon along the upper left edge.
     cairo_move_to(cr, outline[0][0], outline[0][1]);
-    for (int i = 1; i <= 9; i++) cairo_line_to(cr, outline[i][0], outline[i][1]);
+    for (int i = 1; i <= 9; i++)
+        cairo_line_to(cr, outline[i][0], outline[i][1]);
     setColour(cr, rim, 0.8);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
@@ -60,7 +65,8 @@ void castle(cairo_t* cr, Rng& rng) {
         cairo_fill(cr);
     }
     // The keep and its towers: (left, top, width, roof height).
-    const double towers[][4] = {{486, 214, 22, 26}, {520, 172, 36, 40}, {570, 226, 20, 22}, {598, 256, 14, 18}};
+    const double towers[][4] = {
+        {486, 214, 22, 26}, {520, 172, 36, 40}, {570, 226, 20, 22}, {598, 256, 14, 18}};
     for (const auto& t : towers) {
         cairo_rectangle(cr, t[0], t[1], t[2], 320 - t[1]);
         cairo_fill(cr);

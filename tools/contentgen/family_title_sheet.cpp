@@ -72,7 +72,7 @@ void drawLabel(cairo_t* cr, const Cell& cell, const Label& l, const std::string&
     cairo_rectangle(cr, cell.x, cell.y, cell.w, cell.h);
     cairo_clip(cr);
     double width = labelWidth(l, text);
-    double left = l.align == AlignLeft ? cell.x + l.inset
+    double left = l.align == AlignLeft    ? cell.x + l.inset
                   : l.align == AlignRight ? cell.x + cell.w - l.inset - width
                                           : cell.x + (cell.w - width) / 2;
     double baseline = cell.y + cell.h / 2 + l.size * 0.36;
@@ -108,7 +108,8 @@ void litMark(cairo_t* cr, double x, double y) {
 
 void mainMenu(cairo_t* cr, BuildContext& context, const TitleWords& words, FontFace* serif) {
     double size = 21;
-    for (int i = 0; i < 8; i++) size = std::min(size, fittingSize(serif, 21, 134, {words.of(context, "menu." + std::to_string(i))}));
+    for (int i = 0; i < 8; i++)
+        size = std::min(size, fittingSize(serif, 21, 134, {words.of(context, "menu." + std::to_string(i))}));
     for (int i = 0; i < 8; i++) {
         std::string text = words.of(context, "menu." + std::to_string(i));
         Label normal = silver(serif, size);
@@ -167,14 +168,20 @@ void difficultyHeader(cairo_t* cr, const Cell& cell, FontFace* sans, const std::
     cairo_restore(cr);
 }
 
-void difficultyList(cairo_t* cr, BuildContext& context, const TitleWords& words, FontFace* serif, FontFace* sans) {
+void difficultyList(cairo_t* cr, BuildContext& context, const TitleWords& words, FontFace* serif,
+                    FontFace* sans) {
     std::string header = words.of(context, "difficulty.header");
     difficultyHeader(cr, {0, 352, 128, 32}, sans, header, false);
     difficultyHeader(cr, {128, 352, 128, 32}, sans, header, true);
     // Each name's own hue: lit at full strength, normal dimmed toward the moonlit silver.
-    const Rgb hues[4][2] = {{hexRgb(0xC8F5B0), leafGreen}, {tealLight, teal}, {goldLight, emberOrange}, {hexRgb(0xFFB0C0), roseRed}};
+    const Rgb hues[4][2] = {{hexRgb(0xC8F5B0), leafGreen},
+                            {tealLight, teal},
+                            {goldLight, emberOrange},
+                            {hexRgb(0xFFB0C0), roseRed}};
     double size = 21;
-    for (int d = 0; d < 4; d++) size = std::min(size, fittingSize(serif, 21, 108, {words.of(context, "difficulty." + std::to_string(d))}));
+    for (int d = 0; d < 4; d++)
+        size = std::min(size,
+                        fittingSize(serif, 21, 108, {words.of(context, "difficulty." + std::to_string(d))}));
     for (int d = 0; d < 4; d++) {
         std::string name = words.of(context, "difficulty." + std::to_string(d));
         Label normal = silver(serif, size);
@@ -189,9 +196,11 @@ void difficultyList(cairo_t* cr, BuildContext& context, const TitleWords& words,
     }
 }
 
-void confirmation(cairo_t* cr, BuildContext& context, const TitleWords& words, FontFace* serif, FontFace* sans) {
-    Label question = lit(silver(serif, fittingSize(serif, 19, 236,
-                                                    {words.of(context, "confirm.extra"), words.of(context, "confirm.tutorial")})));
+void confirmation(cairo_t* cr, BuildContext& context, const TitleWords& words, FontFace* serif,
+                  FontFace* sans) {
+    Label question = lit(silver(
+        serif, fittingSize(serif, 19, 236,
+                           {words.of(context, "confirm.extra"), words.of(context, "confirm.tutorial")})));
     question.inset = 10;
     question.shine = 0.4;
     drawLabel(cr, {256, 352, 256, 32}, question, words.of(context, "confirm.tutorial"), false);
@@ -261,7 +270,8 @@ int buildTitleSheet(BuildContext& context) {
     stageList(c.cr, context, words, serif);
     difficultyList(c.cr, context, words, serif, sans);
     confirmation(c.cr, context, words, serif, sans);
-    for (int f = 0; f < 4; f++) cursorIcon(c.cr, 480, 32.0 * f, f);
+    for (int f = 0; f < 4; f++)
+        cursorIcon(c.cr, 480, 32.0 * f, f);
     FinishOptions keyed;
     keyed.threshold = 0.45;
     Picture sheet = finishCanvas(c, keyed);

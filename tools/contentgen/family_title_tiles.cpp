@@ -70,7 +70,8 @@ void crest(cairo_t* cr, double cx, double cy) {
     setColour(cr, inkColour);
     cairo_fill(cr);
     circlePath(cr, cx, cy, 63);
-    setLinear(cr, cx - 63, cy - 63, cx + 63, cy + 63, {{0, shadeRgb(gold, 0.8)}, {0.5, bronze}, {1, shadeRgb(goldDeep, 0.7)}});
+    setLinear(cr, cx - 63, cy - 63, cx + 63, cy + 63,
+              {{0, shadeRgb(gold, 0.8)}, {0.5, bronze}, {1, shadeRgb(goldDeep, 0.7)}});
     cairo_fill(cr);
     for (int i = 0; i < 12; i++) {
         double a = i * pi / 6;
@@ -221,11 +222,16 @@ int drawTitleTiles(Picture& sheet) {
     trim(cr);
     rodAndFringe(cr);
     crest(cr, 80, 176);
+    // The labels are drawn over the crest: sink it a little into the cloth.
+    circlePath(cr, 80, 176, 67);
+    setColour(cr, clothBottom, 0.3);
+    cairo_fill(cr);
     tileEdges(cr);
     FinishOptions opaque;
     opaque.keyed = false;
     Picture bands = finishCanvas(banner, opaque);
-    for (int k = 0; k < 8; k++) copyRect(bands, 0, bandStep * k, bannerWidth, tile, sheet, 320, tile * k);
+    for (int k = 0; k < 8; k++)
+        copyRect(bands, 0, bandStep * k, bannerWidth, tile, sheet, 320, tile * k);
 
     Canvas loose(2 * tile, tile);
     looseTile(loose.cr, 0, 0, false);

@@ -35,7 +35,8 @@ static void startPopups() {
     placeholderPopups = false;
     placeholderNextText = 0;
     if (gameArchive.image == nullptr && archiveOpen(&gameArchive, "data/2.bzo") != 0) {
-        std::fprintf(stderr, "vantor: cannot open data/2.bzo; the placeholder runs without pop-up messages\n");
+        std::fprintf(stderr,
+                     "vantor: cannot open data/2.bzo; the placeholder runs without pop-up messages\n");
         return;
     }
     if (popupLoad() != 0) {
@@ -52,13 +53,15 @@ static void addSlidingPopup(bool fromRight) {
     static const uint16_t colours[] = {0xF800, 0xFFE0, 0x07E0, 0x07FF, 0x001F, 0xF81F, 0xFFFF};
     int i = placeholderNextText++;
     PopupText text = (PopupText)(i % PopupTextCount);
-    popupAdd(popupText(text), colours[i % 7], fromRight ? PopupFromRight : PopupFromLeft, fromRight ? -3 : 3, 0, 0);
+    popupAdd(popupText(text), colours[i % 7], fromRight ? PopupFromRight : PopupFromLeft, fromRight ? -3 : 3,
+             0, 0);
 }
 
 // The loader takes a noticeable time on purpose, so the loading screen can be seen.
 static int placeholderLoader() {
     if (loaderPicture(&systemArchive, "1/changebg.ehf", &placeholderPicture)) return 0;
-    for (int waited = 0; waited < 1500 && !loaderStopped(); waited += 50) platformSleep(50);
+    for (int waited = 0; waited < 1500 && !loaderStopped(); waited += 50)
+        platformSleep(50);
     return 0;
 }
 
@@ -66,10 +69,22 @@ static int placeholderLoader() {
 static void setOpeningTransition() {
     transitionColour = 0x0841;
     switch (placeholderVisit % 4) {
-    case 0: transitionLevel = 0x10000; transitionProc = fadeIn; break;
-    case 1: transitionCounter = 92; transitionProc = doorsOpen; break;
-    case 2: transitionCounter = 0; transitionProc = squaresOut; break;
-    default: transitionCounter = 640; transitionProc = slideOut; break;
+    case 0:
+        transitionLevel = 0x10000;
+        transitionProc = fadeIn;
+        break;
+    case 1:
+        transitionCounter = 92;
+        transitionProc = doorsOpen;
+        break;
+    case 2:
+        transitionCounter = 0;
+        transitionProc = squaresOut;
+        break;
+    default:
+        transitionCounter = 640;
+        transitionProc = slideOut;
+        break;
     }
 }
 
@@ -78,10 +93,22 @@ static void setClosingTransition() {
     transitionColour = 0x0841;
     transitionRow = 480 * (int32_t)(placeholderVisit % 4);
     switch (placeholderVisit % 4) {
-    case 0: transitionCounter = 0; transitionProc = doorsClose; break;
-    case 1: transitionCounter = 0; transitionProc = squaresIn; break;
-    case 2: transitionCounter = 640; transitionProc = slideIn; break;
-    default: transitionLevel = 0; transitionProc = fadeOut; break;
+    case 0:
+        transitionCounter = 0;
+        transitionProc = doorsClose;
+        break;
+    case 1:
+        transitionCounter = 0;
+        transitionProc = squaresIn;
+        break;
+    case 2:
+        transitionCounter = 640;
+        transitionProc = slideIn;
+        break;
+    default:
+        transitionLevel = 0;
+        transitionProc = fadeOut;
+        break;
     }
 }
 
@@ -90,8 +117,8 @@ int placeholderStart() {
     placeholderFrames = 0;
     placeholderPadSeen = 0;
     placeholderPresses = 0;
-    if (placeholderVisit > 0 && sceneStartLoader(placeholderVisit % 2 ? 1 : 2, placeholderVisit % 3 == 0,
-                                                 placeholderLoader) != 0)
+    if (placeholderVisit > 0 &&
+        sceneStartLoader(placeholderVisit % 2 ? 1 : 2, placeholderVisit % 3 == 0, placeholderLoader) != 0)
         return 1;
     previousScene = SceneProc;
     startPopups();
@@ -105,7 +132,8 @@ static void drawBackground(uint16_t* pixels, int pitch) {
     if (placeholderPicture != nullptr) {
         int pictures = placeholderPicture->height / 480;
         int row = 480 * (int)(placeholderVisit % (uint32_t)(pictures > 0 ? pictures : 1));
-        blitOpaque(pixels, pitch, 0, 0, 640, 480, placeholderPicture->pixels, placeholderPicture->pitch, 0, row);
+        blitOpaque(pixels, pitch, 0, 0, 640, 480, placeholderPicture->pixels, placeholderPicture->pitch, 0,
+                   row);
         return;
     }
     for (int band = 0; band < 16; band++) {

@@ -7,7 +7,7 @@
 struct Surface;
 
 // Reset by placeholderStart.
-extern uint32_t placeholderFrames; // frames the scene has run past its loading
+extern uint32_t placeholderFrames;  // frames the scene has run past its loading
 extern uint32_t placeholderPadSeen; // every pad bit held in any of those frames
 extern uint32_t placeholderPresses; // pad bits that went down, counted one by one
 // Survives the scene's release: how many times the scene was left.

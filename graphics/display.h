@@ -5,7 +5,7 @@ struct Surface;
 
 // Set by displayInit for the whole run.
 extern int displayWindowed; // 1 in windowed mode, 0 full screen
-extern int displayBits; // bits per pixel the game draws with: always 16
+extern int displayBits;     // bits per pixel the game draws with: always 16
 
 // Returns 0 on success, otherwise the number of the failing step.
 int displayInit(int windowed);

@@ -10,7 +10,9 @@ Surface* backBuffer;
 
 // Rows are padded so that the pitch is a multiple of 16 pixels and never equal to a
 // width that is not one: code that confuses width and pitch shows it at once.
-static int pitchFor(int width) { return ((width + 15) & ~15) + 16; }
+static int pitchFor(int width) {
+    return ((width + 15) & ~15) + 16;
+}
 
 int surfaceCreate(Surface** surface, int width, int height) {
     if (width < 1 || height < 1 || width > 16384 || height > 16384) return 1;
@@ -29,7 +31,7 @@ int surfaceCreate(Surface** surface, int width, int height) {
 
 void surfaceRelease(Surface** surface) {
     if (*surface == nullptr) return;
-    delete[] (*surface)->pixels;
+    delete[](*surface)->pixels;
     delete *surface;
     *surface = nullptr;
 }
@@ -58,6 +60,10 @@ static void fillBackBuffer(int left, int top, int right, int bottom) {
     }
 }
 
-void clearBackBuffer() { fillBackBuffer(clipLeft, clipTop, clipRight, clipBottom); }
+void clearBackBuffer() {
+    fillBackBuffer(clipLeft, clipTop, clipRight, clipBottom);
+}
 
-void clearBackBufferWhole() { fillBackBuffer(0, 0, 640, 480); }
+void clearBackBufferWhole() {
+    fillBackBuffer(0, 0, 640, 480);
+}

@@ -18,7 +18,7 @@ uint64_t platformCalendarSeconds();
 
 struct PlatformDateTime {
     int year, month, day; // month 1 … 12, day 1 … 31
-    int weekday; // 0 Sunday … 6 Saturday
+    int weekday;          // 0 Sunday … 6 Saturday
     int hour, minute, second;
 };
 void platformLocalDateTime(PlatformDateTime* out);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 struct PlatformJoystickState {
-    uint32_t x, y; // 0 … 65535, 32768 at rest
+    uint32_t x, y;    // 0 … 65535, 32768 at rest
     uint32_t buttons; // bit i = button i + 1
 };
 

@@ -2,7 +2,7 @@
 #pragma once
 
 enum : unsigned {
-    KEY_SHIFT = 16, // left and right alike
+    KEY_SHIFT = 16,   // left and right alike
     KEY_CONTROL = 17, // left and right alike
     KEY_LEFT = 37,
     KEY_UP = 38,

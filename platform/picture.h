@@ -7,7 +7,7 @@
 struct PlatformPicture {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgb; // width × height × 3 bytes, rows top to bottom
+    std::vector<uint8_t> rgb;   // width × height × 3 bytes, rows top to bottom
     std::vector<uint8_t> alpha; // width × height bytes when the file has alpha, else empty
 };
 

@@ -6,8 +6,8 @@ enum PlatformEventKind {
     PLATFORM_EVENT_KEY_DOWN, // key = virtual-key code (platform/keys.h); auto-repeat sends it again
     PLATFORM_EVENT_KEY_UP,
     PLATFORM_EVENT_ACTIVATE, // active = 1 when the window gained the focus, 0 when it lost it
-    PLATFORM_EVENT_PAINT, // the client area needs presenting
-    PLATFORM_EVENT_CLOSE, // the user asked to close the window
+    PLATFORM_EVENT_PAINT,    // the client area needs presenting
+    PLATFORM_EVENT_CLOSE,    // the user asked to close the window
 };
 
 struct PlatformEvent {

@@ -13,15 +13,24 @@ uint8_t joystickPresent = 1;
 
 PadBits padBitOfKey(uint32_t virtualKey) {
     switch (virtualKey) {
-    case KEY_UP: return PAD_UP;
-    case KEY_DOWN: return PAD_DOWN;
-    case KEY_LEFT: return PAD_LEFT;
-    case KEY_RIGHT: return PAD_RIGHT;
-    case KEY_SHIFT: return PAD_SHIFT;
-    case KEY_Z: return PAD_Z;
-    case KEY_X: return PAD_X;
-    case KEY_CONTROL: return PAD_CTRL;
-    default: return 0;
+    case KEY_UP:
+        return PAD_UP;
+    case KEY_DOWN:
+        return PAD_DOWN;
+    case KEY_LEFT:
+        return PAD_LEFT;
+    case KEY_RIGHT:
+        return PAD_RIGHT;
+    case KEY_SHIFT:
+        return PAD_SHIFT;
+    case KEY_Z:
+        return PAD_Z;
+    case KEY_X:
+        return PAD_X;
+    case KEY_CONTROL:
+        return PAD_CTRL;
+    default:
+        return 0;
     }
 }
 

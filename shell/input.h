@@ -9,9 +9,9 @@ enum : PadBits {
     PAD_LEFT = 1u << 2,
     PAD_RIGHT = 1u << 3,
     PAD_SHIFT = 1u << 4, // or joystick button 1
-    PAD_Z = 1u << 5, // or button 2: decide
-    PAD_X = 1u << 6, // or button 3: cancel
-    PAD_CTRL = 1u << 7, // or button 4
+    PAD_Z = 1u << 5,     // or button 2: decide
+    PAD_X = 1u << 6,     // or button 3: cancel
+    PAD_CTRL = 1u << 7,  // or button 4
 };
 
 // Main thread only. keyBits changes on key messages; the others once a frame before the scene.

@@ -98,7 +98,9 @@ int loaderShutdown() {
     return 1;
 }
 
-int loaderStopped() { return (loaderThread.loaderAbort.load() & 1) != 0; }
+int loaderStopped() {
+    return (loaderThread.loaderAbort.load() & 1) != 0;
+}
 
 void loaderFail() {
     loaderThread.failed.store(true);
@@ -107,7 +109,8 @@ void loaderFail() {
 
 int loaderPicture(Archive* archive, const char* name, Surface** target) {
     if (loaderStopped()) return 1;
-    if (archiveLoad(archive, name) != 0 || surfaceFromImage(target, archive->lastData, archive->lastSize) != 0) {
+    if (archiveLoad(archive, name) != 0 ||
+        surfaceFromImage(target, archive->lastData, archive->lastSize) != 0) {
         std::fprintf(stderr, "vantor: cannot load %s; the data folder is incomplete\n", name);
         loaderFail();
         return 1;

@@ -20,7 +20,7 @@ struct LoaderThread {
     std::mutex criticalSection; // held by the main thread while it draws the loading screen
     std::atomic<SceneFunction> loader{nullptr};
     std::atomic<uint32_t> loaderAbort{0}; // bit 0: stop; written by both threads
-    std::atomic<bool> failed{false}; // a load step failed (the loader "suspended itself")
+    std::atomic<bool> failed{false};      // a load step failed (the loader "suspended itself")
     // Main thread only: the worker, and the end signal that shutdown waits on with a time-out.
     std::thread worker;
     std::mutex endLock;

@@ -24,13 +24,24 @@ static void onDestroy() {
 
 void windowProc(const PlatformEvent& event) {
     switch (event.kind) {
-    case PLATFORM_EVENT_ACTIVATE: windowActive = event.active & 0xFFFF; break;
-    case PLATFORM_EVENT_PAINT: presentFrame(backBuffer, vsyncWait); break;
-    case PLATFORM_EVENT_KEY_DOWN: keyBits |= padBitOfKey(event.key); break;
-    case PLATFORM_EVENT_KEY_UP: keyBits &= ~padBitOfKey(event.key); break;
+    case PLATFORM_EVENT_ACTIVATE:
+        windowActive = event.active & 0xFFFF;
+        break;
+    case PLATFORM_EVENT_PAINT:
+        presentFrame(backBuffer, vsyncWait);
+        break;
+    case PLATFORM_EVENT_KEY_DOWN:
+        keyBits |= padBitOfKey(event.key);
+        break;
+    case PLATFORM_EVENT_KEY_UP:
+        keyBits &= ~padBitOfKey(event.key);
+        break;
     // What the default window procedure does with a close request.
-    case PLATFORM_EVENT_CLOSE: destroyMainWindow(); break;
-    default: break;
+    case PLATFORM_EVENT_CLOSE:
+        destroyMainWindow();
+        break;
+    default:
+        break;
     }
 }
 

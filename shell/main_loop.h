@@ -6,8 +6,8 @@ struct PlatformEvent;
 
 // Main thread; reset by gameMain at start.
 extern uint32_t windowActive; // frames run only while non-zero
-extern int windowedMode; // 1 when the player declined full screen
-extern bool mainWindowOpen; // between creation and destruction of the window
+extern int windowedMode;      // 1 when the player declined full screen
+extern bool mainWindowOpen;   // between creation and destruction of the window
 
 // Handles one window message (an event of the platform layer).
 void windowProc(const PlatformEvent& event);

@@ -5,8 +5,8 @@
 // (listPayloadNew) or with new of an object kind through listNodeNewOf.
 struct ObjectNode {
     void* payload;
-    ObjectNode* next; // null at the end
-    ObjectNode* previous; // the sentinel for the first node
+    ObjectNode* next;               // null at the end
+    ObjectNode* previous;           // the sentinel for the first node
     void (*destroy)(void* payload); // frees the payload
 };
 
@@ -26,7 +26,9 @@ ObjectNode* listNodeUnlink(ObjectNode* node);
 // Frees every node and payload from the first on; the list is empty afterwards.
 void listFreeAll(ObjectList* list);
 
-template <typename T> void listDestroyPayload(void* payload) { delete static_cast<T*>(payload); }
+template <typename T> void listDestroyPayload(void* payload) {
+    delete static_cast<T*>(payload);
+}
 
 // Allocates a T, links it at the front of list and returns it.
 template <typename T> T* listPushFront(ObjectList* list, const T& value = T()) {
@@ -35,4 +37,6 @@ template <typename T> T* listPushFront(ObjectList* list, const T& value = T()) {
     return payload;
 }
 
-template <typename T> T* listPayload(ObjectNode* node) { return static_cast<T*>(node->payload); }
+template <typename T> T* listPayload(ObjectNode* node) {
+    return static_cast<T*>(node->payload);
+}

@@ -19,14 +19,17 @@ void pacingReset() {
 
 // Both are 16-bit millisecond values: deadline is ahead of now when it lies less than
 // 32768 ms after it, equality included.
-static bool isAhead(uint32_t deadline, uint32_t now) { return (uint32_t)(deadline - now) < 0x8000; }
+static bool isAhead(uint32_t deadline, uint32_t now) {
+    return (uint32_t)(deadline - now) < 0x8000;
+}
 
 void waitFrame() {
     uint32_t now16 = platformMilliseconds() & 0xFFFF;
     uint32_t base = isAhead(nextFrameTime >> 8, now16) ? now16 << 8 : nextFrameTime;
     nextFrameTime = (base + frameInterval) & 0xFFFFFF;
     if (!isAhead(nextFrameTime >> 8, now16)) nextFrameTime = now16 << 8;
-    while (isAhead(nextFrameTime >> 8, platformMilliseconds() & 0xFFFF)) platformSleep(1);
+    while (isAhead(nextFrameTime >> 8, platformMilliseconds() & 0xFFFF))
+        platformSleep(1);
 }
 
 uint32_t frameRate() {

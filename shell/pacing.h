@@ -6,7 +6,7 @@
 extern uint32_t frameInterval; // 1/256 ms a frame: 4266 (about 60.009 frames a second)
 // Bits 8-23: the deadline's millisecond modulo 65536; bits 0-7: a fraction of 1/256 ms.
 extern uint32_t nextFrameTime;
-extern uint32_t fpsTime; // ms at which the running second began
+extern uint32_t fpsTime;  // ms at which the running second began
 extern uint32_t fpsCount; // frames counted in the running second
 extern uint32_t fpsValue; // frames of the last completed second
 

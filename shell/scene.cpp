@@ -8,4 +8,6 @@ SceneFunction sceneRelease;
 SceneFunction previousScene;
 TransitionFunction transitionProc;
 
-int firstSceneStart() { return openingStart(); }
+int firstSceneStart() {
+    return openingStart();
+}

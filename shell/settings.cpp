@@ -30,7 +30,8 @@ int settingsWriteTo(const char* path) {
     unsigned char bytes[12];
     int32_t fields[3] = {vsyncWait, seVolume, bgmVolume};
     for (int i = 0; i < 3; i++)
-        for (int b = 0; b < 4; b++) bytes[i * 4 + b] = (unsigned char)((uint32_t)fields[i] >> (8 * b));
+        for (int b = 0; b < 4; b++)
+            bytes[i * 4 + b] = (unsigned char)((uint32_t)fields[i] >> (8 * b));
     std::string temporary = std::string(path) + ".new";
     FILE* file = std::fopen(temporary.c_str(), "wb+");
     if (file == nullptr) return 1;
@@ -44,6 +45,10 @@ int settingsWriteTo(const char* path) {
     return 0;
 }
 
-int settingsRead() { return settingsReadFrom(settingsPath); }
+int settingsRead() {
+    return settingsReadFrom(settingsPath);
+}
 
-int settingsWrite() { return settingsWriteTo(settingsPath); }
+int settingsWrite() {
+    return settingsWriteTo(settingsPath);
+}

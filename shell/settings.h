@@ -4,7 +4,7 @@
 
 // Zero until the file is read at start-up; the option scene changes them while it runs.
 extern int32_t vsyncWait; // non-zero: every present waits for the vertical blank
-extern int32_t seVolume; // effect volume in percent
+extern int32_t seVolume;  // effect volume in percent
 extern int32_t bgmVolume; // music volume in percent
 
 // Reads the three fields from path; a short file leaves the fields it does not reach unchanged.

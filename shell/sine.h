@@ -5,5 +5,9 @@
 extern int32_t sinTable[512]; // built once by gameInit
 
 void sinTableBuild();
-inline int32_t sinFixed(int angle) { return sinTable[angle & 511]; }
-inline int32_t cosFixed(int angle) { return sinTable[(angle + 128) & 511]; }
+inline int32_t sinFixed(int angle) {
+    return sinTable[angle & 511];
+}
+inline int32_t cosFixed(int angle) {
+    return sinTable[(angle + 128) & 511];
+}

@@ -45,7 +45,9 @@ void headlessSetJoystick(bool present, const PlatformJoystickState& state) {
     config.joystick = state;
 }
 
-const HeadlessResults& headlessResults() { return results; }
+const HeadlessResults& headlessResults() {
+    return results;
+}
 
 uint64_t headlessLastFrameHash() {
     if (results.lastFrame.empty()) return headlessFrameHash(nullptr, 0, 0, 0);
@@ -79,12 +81,16 @@ void platformWindowShow() {
     results.windowShown = true;
     immediateEvents.push_back(PlatformEvent{PLATFORM_EVENT_ACTIVATE, 0, 1});
 }
-void platformWindowDestroy() { results.windowCreated = false; }
+void platformWindowDestroy() {
+    results.windowCreated = false;
+}
 void platformScreenSize(int* width, int* height) {
     *width = 1920;
     *height = 1080;
 }
-int platformDesktopBits() { return config.desktopBits; }
+int platformDesktopBits() {
+    return config.desktopBits;
+}
 
 static bool limitReached() {
     return config.frameLimit != 0 && results.framesPresented >= config.frameLimit;
@@ -161,7 +167,8 @@ int platformDisplayPresent(const uint16_t* pixels, int pitch, int width, int hei
     if (!displayOpen || width != 640 || height != 480) return 1;
     results.lastFrame.resize(640 * 480);
     for (int y = 0; y < 480; y++)
-        std::copy(pixels + (size_t)y * pitch, pixels + (size_t)y * pitch + 640, results.lastFrame.begin() + y * 640);
+        std::copy(pixels + (size_t)y * pitch, pixels + (size_t)y * pitch + 640,
+                  results.lastFrame.begin() + y * 640);
     for (const HeadlessShot& shot : config.shots)
         if (shot.frame == results.framesPresented) saveShot(shot.path);
     results.framesPresented++;
@@ -186,19 +193,27 @@ const std::vector<uint32_t>& headlessLastFrameXrgb(int* width, int* height) {
     return lastFrameXrgb;
 }
 
-void platformDisplayClose() { displayOpen = false; }
+void platformDisplayClose() {
+    displayOpen = false;
+}
 
 // Clock and calendar.
 
-uint32_t platformMilliseconds() { return virtualNow; }
-int platformDeterministicThreads() { return config.deterministicThreads; }
+uint32_t platformMilliseconds() {
+    return virtualNow;
+}
+int platformDeterministicThreads() {
+    return config.deterministicThreads;
+}
 void platformSleep(uint32_t milliseconds) {
     virtualNow += milliseconds;
     headlessAudioAdvance(milliseconds); // sounds end on the virtual clock's time
 }
 void platformTimerResolutionBegin() {}
 void platformTimerResolutionEnd() {}
-uint64_t platformCalendarSeconds() { return config.calendarSeconds + virtualNow / 1000; }
+uint64_t platformCalendarSeconds() {
+    return config.calendarSeconds + virtualNow / 1000;
+}
 
 void platformLocalDateTime(PlatformDateTime* out) {
     std::time_t now = (std::time_t)platformCalendarSeconds();

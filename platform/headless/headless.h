@@ -18,8 +18,14 @@ struct HeadlessEvent {
     uint32_t pauseMilliseconds;
 };
 
+// A key going down or up before the given frame.
+inline HeadlessEvent headlessKeyEvent(uint32_t frame, uint32_t virtualKey, bool down) {
+    return HeadlessEvent{
+        frame, PlatformEvent{down ? PLATFORM_EVENT_KEY_DOWN : PLATFORM_EVENT_KEY_UP, virtualKey, 0}, 0};
+}
+
 struct HeadlessShot {
-    uint32_t frame; // the picture presented after this frame ran
+    uint32_t frame;   // the picture presented after this frame ran
     std::string path; // PNG file
 };
 
@@ -32,9 +38,9 @@ struct HeadlessConfig {
     bool deterministicThreads = true;
     bool joystickPresent = false;
     PlatformJoystickState joystick{32768, 32768, 0};
-    uint32_t startMilliseconds = 1000; // the virtual clock at start
+    uint32_t startMilliseconds = 1000;     // the virtual clock at start
     uint64_t calendarSeconds = 1798761600; // 2027-01-01 00:00:00 UTC, so runs repeat exactly
-    std::vector<HeadlessEvent> events; // in frame order
+    std::vector<HeadlessEvent> events;     // in frame order
     std::vector<HeadlessShot> shots;
 };
 
@@ -45,8 +51,8 @@ void headlessSetJoystick(bool present, const PlatformJoystickState& state);
 
 struct HeadlessResults {
     uint32_t framesPresented = 0;
-    uint32_t invalidations = 0; // frames that ran to their end
-    std::vector<uint16_t> lastFrame; // 640×480 pixels, rows packed
+    uint32_t invalidations = 0;            // frames that ran to their end
+    std::vector<uint16_t> lastFrame;       // 640×480 pixels, rows packed
     std::vector<std::string> messageBoxes; // "caption: text" of every box shown
     bool windowCreated = false;
     bool windowShown = false;

@@ -83,7 +83,8 @@ int platformDisplayPresent(const uint16_t* pixels, int pitch, int width, int hei
     for (int y = 0; y < height; y++) {
         const uint16_t* source = pixels + (size_t)y * pitch;
         uint32_t* row = (uint32_t*)((uint8_t*)target + (size_t)y * targetPitch);
-        for (int x = 0; x < width; x++) row[x] = rgbOf565[source[x]];
+        for (int x = 0; x < width; x++)
+            row[x] = rgbOf565[source[x]];
     }
     SDL_UnlockTexture(frameTexture);
     return showFrame();

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 extern SDL_Window* sdlWindow; // the game window, null before creation and after destruction
-extern bool sdlRenderReset; // the renderer lost its textures; the next present restores them
+extern bool sdlRenderReset;   // the renderer lost its textures; the next present restores them
 
 // Starts the SDL subsystems in flags once; returns true when they run.
 bool sdlEnsure(Uint32 flags);

@@ -13,15 +13,21 @@ uint32_t platformMilliseconds() {
     return SDL_GetTicks();
 }
 
-void platformSleep(uint32_t milliseconds) { SDL_Delay(milliseconds); }
+void platformSleep(uint32_t milliseconds) {
+    SDL_Delay(milliseconds);
+}
 
-int platformDeterministicThreads() { return 0; }
+int platformDeterministicThreads() {
+    return 0;
+}
 
 // Sleeping already has millisecond resolution here.
 void platformTimerResolutionBegin() {}
 void platformTimerResolutionEnd() {}
 
-uint64_t platformCalendarSeconds() { return (uint64_t)std::time(nullptr); }
+uint64_t platformCalendarSeconds() {
+    return (uint64_t)std::time(nullptr);
+}
 
 void platformLocalDateTime(PlatformDateTime* out) {
     std::time_t now = std::time(nullptr);
@@ -56,8 +62,8 @@ int platformMessageBox(const char* text, const char* caption, int buttons) {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, PLATFORM_ANSWER_NO, "いいえ"},
     };
     SDL_MessageBoxButtonData ok[1] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, PLATFORM_ANSWER_OK,
-         "OK"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+         PLATFORM_ANSWER_OK, "OK"},
     };
     bool asks = buttons == PLATFORM_MESSAGE_YES_NO;
     SDL_MessageBoxData box{};
@@ -80,6 +86,7 @@ std::string platformProgramFolder() {
     if (base == nullptr) return std::string();
     std::string folder(base);
     SDL_free(base);
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
     return folder;
 }

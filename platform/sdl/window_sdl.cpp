@@ -50,7 +50,8 @@ int platformWindowCreate(const char* caption, int x, int y, int width, int heigh
 void platformWindowOuterSize(int* width, int* height) {
     int top = 0, left = 0, bottom = 0, right = 0, w = 0, h = 0;
     SDL_GetWindowSize(sdlWindow, &w, &h);
-    if (SDL_GetWindowBordersSize(sdlWindow, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    if (SDL_GetWindowBordersSize(sdlWindow, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;
     *width = w + left + right;
     *height = h + top + bottom;
 }
@@ -93,21 +94,32 @@ void platformScreenSize(int* width, int* height) {
     }
 }
 
-int platformDesktopBits() { return 16; }
+int platformDesktopBits() {
+    return 16;
+}
 
 static uint32_t virtualKeyOf(SDL_Keycode key) {
     switch (key) {
-    case SDLK_UP: return KEY_UP;
-    case SDLK_DOWN: return KEY_DOWN;
-    case SDLK_LEFT: return KEY_LEFT;
-    case SDLK_RIGHT: return KEY_RIGHT;
+    case SDLK_UP:
+        return KEY_UP;
+    case SDLK_DOWN:
+        return KEY_DOWN;
+    case SDLK_LEFT:
+        return KEY_LEFT;
+    case SDLK_RIGHT:
+        return KEY_RIGHT;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return KEY_SHIFT;
+    case SDLK_RSHIFT:
+        return KEY_SHIFT;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return KEY_CONTROL;
-    case SDLK_z: return KEY_Z;
-    case SDLK_x: return KEY_X;
-    default: return 0;
+    case SDLK_RCTRL:
+        return KEY_CONTROL;
+    case SDLK_z:
+        return KEY_Z;
+    case SDLK_x:
+        return KEY_X;
+    default:
+        return 0;
     }
 }
 
@@ -124,29 +136,46 @@ static void translate(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: pendingEvents.push_back(PlatformEvent{PLATFORM_EVENT_ACTIVATE, 0, 1}); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            pendingEvents.push_back(PlatformEvent{PLATFORM_EVENT_ACTIVATE, 0, 1});
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: pendingEvents.push_back(PlatformEvent{PLATFORM_EVENT_ACTIVATE, 0, 0}); break;
-        case SDL_WINDOWEVENT_EXPOSED: paintPending = true; break;
-        case SDL_WINDOWEVENT_CLOSE: pendingEvents.push_back(PlatformEvent{PLATFORM_EVENT_CLOSE, 0, 0}); break;
-        default: break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            pendingEvents.push_back(PlatformEvent{PLATFORM_EVENT_ACTIVATE, 0, 0});
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            paintPending = true;
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            pendingEvents.push_back(PlatformEvent{PLATFORM_EVENT_CLOSE, 0, 0});
+            break;
+        default:
+            break;
         }
         return;
-    case SDL_QUIT: pendingEvents.push_back(PlatformEvent{PLATFORM_EVENT_CLOSE, 0, 0}); return;
+    case SDL_QUIT:
+        pendingEvents.push_back(PlatformEvent{PLATFORM_EVENT_CLOSE, 0, 0});
+        return;
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL: sdlMouseEvent(e); return;
+    case SDL_MOUSEWHEEL:
+        sdlMouseEvent(e);
+        return;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: sdlRenderReset = true; return;
-    default: return;
+    case SDL_RENDER_DEVICE_RESET:
+        sdlRenderReset = true;
+        return;
+    default:
+        return;
     }
 }
 
 int platformEventPeek(PlatformEvent* event) {
     if (pendingEvents.empty() && SDL_WasInit(SDL_INIT_EVENTS)) {
         SDL_Event e;
-        while (pendingEvents.empty() && SDL_PollEvent(&e)) translate(e);
+        while (pendingEvents.empty() && SDL_PollEvent(&e))
+            translate(e);
     }
     if (!pendingEvents.empty()) {
         *event = pendingEvents.front();
@@ -166,4 +195,6 @@ void platformEventWait() {
     SDL_WaitEvent(nullptr);
 }
 
-void platformWindowInvalidate() { paintPending = true; }
+void platformWindowInvalidate() {
+    paintPending = true;
+}

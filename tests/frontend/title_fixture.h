@@ -48,8 +48,7 @@ class DataFolderTest : public ::testing::Test {
 };
 
 inline HeadlessEvent key(uint32_t frame, uint32_t virtualKey, bool down) {
-    return HeadlessEvent{
-        frame, PlatformEvent{down ? PLATFORM_EVENT_KEY_DOWN : PLATFORM_EVENT_KEY_UP, virtualKey, 0}, 0};
+    return headlessKeyEvent(frame, virtualKey, down);
 }
 // A press of one frame: down before `frame`, up before the next.
 inline void press(std::vector<HeadlessEvent>* events, uint32_t frame, uint32_t virtualKey) {

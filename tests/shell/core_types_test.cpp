@@ -26,7 +26,8 @@ std::vector<int> values(const ObjectList& list) {
 
 TEST(ObjectList, InsertsAtTheFrontAndLinksBothWays) {
     ObjectList list;
-    for (int i = 1; i <= 3; i++) listPushFront(&list, Counted(i));
+    for (int i = 1; i <= 3; i++)
+        listPushFront(&list, Counted(i));
     EXPECT_EQ(values(list), (std::vector<int>{3, 2, 1}));
     ObjectNode* first = list.first();
     EXPECT_EQ(first->previous, &list.head);
@@ -37,7 +38,8 @@ TEST(ObjectList, InsertsAtTheFrontAndLinksBothWays) {
 
 TEST(ObjectList, UnlinkReturnsTheNextNodeAndFreesThePayload) {
     ObjectList list;
-    for (int i = 1; i <= 5; i++) listPushFront(&list, Counted(i));
+    for (int i = 1; i <= 5; i++)
+        listPushFront(&list, Counted(i));
     // Remove the even values while walking, the way every update loop does.
     for (ObjectNode* node = list.first(); node != nullptr;)
         node = listPayload<Counted>(node)->value % 2 == 0 ? listNodeUnlink(node) : node->next;
@@ -55,7 +57,8 @@ TEST(ObjectList, UnlinkReturnsTheNextNodeAndFreesThePayload) {
 TEST(ObjectList, FreeAllEmptiesAndAllowsReuse) {
     ObjectList list;
     listFreeAll(&list);
-    for (int i = 0; i < 100; i++) listPushFront(&list, Counted(i));
+    for (int i = 0; i < 100; i++)
+        listPushFront(&list, Counted(i));
     listFreeAll(&list);
     EXPECT_EQ(list.first(), nullptr);
     EXPECT_EQ(Counted::alive, 0);
@@ -76,7 +79,8 @@ TEST(GameRandom, FollowsXorshift128FromTheSeedingRule) {
     for (const Case& c : cases) {
         gameRandomSeed(c.seed);
         std::vector<int> drawn;
-        for (size_t i = 0; i < c.expected.size(); i++) drawn.push_back(gameRandomNext());
+        for (size_t i = 0; i < c.expected.size(); i++)
+            drawn.push_back(gameRandomNext());
         EXPECT_EQ(drawn, c.expected) << "seed " << c.seed;
     }
     gameRandomSeed(0x80000001u); // the shifts wrap modulo 2^32

@@ -1,10 +1,10 @@
 // The whole program on the headless backend: start-up rules, the loop, activation and keys.
-#include "frontend/placeholder.h"
 #include "platform/headless/headless.h"
 #include "platform/keys.h"
 #include "shell/entry.h"
 #include "shell/main_loop.h"
 #include "shell/scene.h"
+#include "tests/shell/placeholder_run.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -14,60 +14,44 @@ namespace {
 
 namespace fs = std::filesystem;
 
-HeadlessEvent keyEvent(uint32_t frame, uint32_t key, bool down) {
-    return HeadlessEvent{frame, PlatformEvent{down ? PLATFORM_EVENT_KEY_DOWN : PLATFORM_EVENT_KEY_UP, key, 0}, 0};
-}
-
-// Runs the program in the generated data folder and restores the working folder afterwards.
-class GameRun : public ::testing::Test {
-  protected:
-    fs::path previousFolder;
-    void SetUp() override {
-        previousFolder = fs::current_path();
-        fs::current_path(VANTOR_DATA_ROOT);
-        SceneProc = placeholderStart;
-        placeholderVisit = 0;
-    }
-    void TearDown() override { fs::current_path(previousFolder); }
-    int run(const HeadlessConfig& config) {
-        headlessConfigure(config);
-        return gameMain();
-    }
-};
+using GameRun = PlaceholderRun;
 
 TEST_F(GameRun, ThePlaceholderSceneSeesScriptedKeys) {
     HeadlessConfig config;
     config.frameLimit = 200;
-    config.events = {keyEvent(10, KEY_Z, true), keyEvent(20, KEY_Z, false), keyEvent(30, KEY_LEFT, true),
-                     keyEvent(31, KEY_CONTROL, true), keyEvent(50, KEY_LEFT, false)};
+    config.events = {headlessKeyEvent(10, KEY_Z, true), headlessKeyEvent(20, KEY_Z, false),
+                     headlessKeyEvent(30, KEY_LEFT, true), headlessKeyEvent(31, KEY_CONTROL, true),
+                     headlessKeyEvent(50, KEY_LEFT, false)};
     EXPECT_EQ(run(config), 0);
     const HeadlessResults& results = headlessResults();
     EXPECT_EQ(results.framesPresented, 200u);
     EXPECT_EQ(placeholderFrames, 199u); // the first frame ran the start procedure
     EXPECT_EQ(placeholderPadSeen, 0x80u | 0x20u | 0x04u);
     EXPECT_EQ(placeholderPresses, 3u);
-    EXPECT_FALSE(results.windowCreated); // destroyed on the way out
+    EXPECT_FALSE(results.windowCreated);        // destroyed on the way out
     EXPECT_EQ(results.messageBoxes.size(), 1u); // only the full-screen question
 }
 
 TEST_F(GameRun, RunsRepeatExactly) {
     HeadlessConfig config;
     config.frameLimit = 90;
-    config.events = {keyEvent(5, KEY_UP, true)};
+    config.events = {headlessKeyEvent(5, KEY_UP, true)};
     run(config);
     uint64_t first = headlessLastFrameHash();
     SceneProc = placeholderStart;
     placeholderVisit = 0; // the shutdown released the scene, which counted a visit
     run(config);
     EXPECT_EQ(headlessLastFrameHash(), first);
-    config.events = {keyEvent(5, KEY_DOWN, true)};
+    config.events = {headlessKeyEvent(5, KEY_DOWN, true)};
     SceneProc = placeholderStart;
     placeholderVisit = 0;
     run(config);
     EXPECT_NE(headlessLastFrameHash(), first);
 }
 
-int endAtOnce() { return 7; }
+int endAtOnce() {
+    return 7;
+}
 
 TEST_F(GameRun, ASceneEndingInItsFirstFrameIsNeverPresented) {
     SceneProc = endAtOnce;
@@ -82,7 +66,7 @@ TEST_F(GameRun, NoFramesRunWhileTheWindowIsInactive) {
     config.frameLimit = 60;
     HeadlessEvent lost{20, PlatformEvent{PLATFORM_EVENT_ACTIVATE, 0, 0}, 0};
     HeadlessEvent gained{20, PlatformEvent{PLATFORM_EVENT_ACTIVATE, 0, 1}, 3000};
-    config.events = {lost, keyEvent(20, KEY_X, true), gained};
+    config.events = {lost, headlessKeyEvent(20, KEY_X, true), gained};
     EXPECT_EQ(run(config), 0);
     // The key arrived while inactive and the three seconds cost no frames.
     EXPECT_EQ(placeholderFrames, 59u);

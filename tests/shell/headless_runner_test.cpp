@@ -19,12 +19,14 @@ struct Output {
 };
 
 Output runHeadless(const std::string& arguments) {
-    std::string command = std::string(VANTOR_HEADLESS_PATH) + " --data " VANTOR_DATA_ROOT " " + arguments + " 2>&1";
+    std::string command =
+        std::string(VANTOR_HEADLESS_PATH) + " --data " VANTOR_DATA_ROOT " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     Output output{-1, ""};
     if (pipe == nullptr) return output;
     std::array<char, 256> buffer;
-    while (std::fgets(buffer.data(), (int)buffer.size(), pipe) != nullptr) output.text += buffer.data();
+    while (std::fgets(buffer.data(), (int)buffer.size(), pipe) != nullptr)
+        output.text += buffer.data();
     int status = pclose(pipe);
     output.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return output;
@@ -33,11 +35,13 @@ Output runHeadless(const std::string& arguments) {
 std::string lastLine(const std::string& text) {
     size_t end = text.find_last_not_of('\n');
     size_t start = text.rfind('\n', end);
-    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+    return text.substr(start == std::string::npos ? 0 : start + 1,
+                       end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
 fs::path scratchFolder(const char* name) {
-    fs::path folder = fs::temp_directory_path() / (std::string("vantor-runner-") + name + "-" + std::to_string(getpid()));
+    fs::path folder =
+        fs::temp_directory_path() / (std::string("vantor-runner-") + name + "-" + std::to_string(getpid()));
     fs::create_directories(folder);
     return folder;
 }
@@ -45,7 +49,8 @@ fs::path scratchFolder(const char* name) {
 TEST(HeadlessRunner, KeysChangeTheFrameAndRunsRepeat) {
     fs::path folder = scratchFolder("keys");
     // Z during the opening's fade is ignored; pressed again after it, it skips to the title.
-    std::ofstream(folder / "keys.txt") << "# hold Z, then press it again\n10 z down\n100 z up\n\n150 z down\n";
+    std::ofstream(folder / "keys.txt")
+        << "# hold Z, then press it again\n10 z down\n100 z up\n\n150 z down\n";
     std::string keys = "--keys " + (folder / "keys.txt").string();
     Output first = runHeadless("--frames 300 --hash " + keys);
     Output again = runHeadless("--frames 300 --hash " + keys);

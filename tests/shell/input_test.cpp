@@ -80,9 +80,9 @@ TEST_F(Input, JoystickAxesAndButtonsJoinTheKeys) {
         uint32_t x, y, buttons;
         PadBits expected;
     } cases[] = {
-        {0, 32768, 0, PAD_LEFT},          {65535, 32768, 0, PAD_RIGHT},     {32768, 9999, 0, PAD_UP},
-        {32768, 10000, 0, 0},             {32768, 50001, 0, PAD_DOWN},      {32768, 50000, 0, 0},
-        {32768, 32768, 1, PAD_SHIFT},     {32768, 32768, 0xF, 0xF0},        {32768, 32768, 0x30, 0x300},
+        {0, 32768, 0, PAD_LEFT},      {65535, 32768, 0, PAD_RIGHT}, {32768, 9999, 0, PAD_UP},
+        {32768, 10000, 0, 0},         {32768, 50001, 0, PAD_DOWN},  {32768, 50000, 0, 0},
+        {32768, 32768, 1, PAD_SHIFT}, {32768, 32768, 0xF, 0xF0},    {32768, 32768, 0x30, 0x300},
     };
     for (const Case& c : cases) {
         headlessSetJoystick(true, PlatformJoystickState{c.x, c.y, c.buttons});

@@ -16,7 +16,8 @@ std::atomic<bool> failAtStepTwo;
 int sceneResource; // written by the loader, read by the main thread after the load
 
 int gatedLoader() {
-    while (!gateOpen.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!gateOpen.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     for (int step = 1; step <= 3; step++) {
         if (loaderStopped()) return 0;
         if (step == 2 && failAtStepTwo.load()) {
@@ -30,7 +31,8 @@ int gatedLoader() {
 }
 
 void waitUntilEnded() {
-    while (loaderRunning() && !loaderStopped()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (loaderRunning() && !loaderStopped())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 class Loader : public ::testing::Test {

@@ -57,7 +57,8 @@ TEST(Pacing, AStallRestartsTheDeadlineInsteadOfCatchingUp) {
 
 TEST(Pacing, ASlowSceneIsNeverWaitedForTwice) {
     startClockAt(200);
-    for (uint32_t length : frameLengths(20, 30)) EXPECT_LE(length, 31u);
+    for (uint32_t length : frameLengths(20, 30))
+        EXPECT_LE(length, 31u);
 }
 
 TEST(FrameRate, CountsWholeSecondsAndCatchesUpAfterAPause) {
@@ -78,7 +79,8 @@ TEST(FrameRate, CountsWholeSecondsAndCatchesUpAfterAPause) {
     shown.clear();
     runFrames(70);
     EXPECT_EQ(shown[0], before); // the count from before the pause
-    for (int i = 1; i < 5; i++) EXPECT_EQ(shown[i], 1u) << i; // the reference time catches up
+    for (int i = 1; i < 5; i++)
+        EXPECT_EQ(shown[i], 1u) << i; // the reference time catches up
     EXPECT_LE(shown[40], 1u);
     // Normal counting resumes once a whole second has passed.
     runFrames(60);

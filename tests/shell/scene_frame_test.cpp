@@ -1,5 +1,4 @@
 // The scene protocol end to end: leaving through a transition, loading the next visit, failures.
-#include "frontend/placeholder.h"
 #include "graphics/surface.h"
 #include "platform/headless/headless.h"
 #include "platform/keys.h"
@@ -8,6 +7,7 @@
 #include "shell/loader.h"
 #include "shell/scene.h"
 #include "shell/scene_frame.h"
+#include "tests/shell/placeholder_run.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -16,20 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SceneProtocol : public ::testing::Test {
-  protected:
-    fs::path previousFolder;
-    void SetUp() override {
-        previousFolder = fs::current_path();
-        fs::current_path(VANTOR_DATA_ROOT);
-        SceneProc = placeholderStart;
-        placeholderVisit = 0;
-    }
-    void TearDown() override { fs::current_path(previousFolder); }
-};
+using SceneProtocol = PlaceholderRun;
 
 HeadlessEvent shift(uint32_t frame, bool down) {
-    return HeadlessEvent{frame, PlatformEvent{down ? PLATFORM_EVENT_KEY_DOWN : PLATFORM_EVENT_KEY_UP, KEY_SHIFT, 0}, 0};
+    return headlessKeyEvent(frame, KEY_SHIFT, down);
 }
 
 TEST_F(SceneProtocol, ShiftLeavesThroughATransitionAndTheNextVisitLoads) {

@@ -17,8 +17,8 @@ class SettingsFile : public ::testing::Test {
     std::string path;
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("vantor-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("vantor-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         path = (folder / "5.bzo").string();
@@ -52,7 +52,9 @@ TEST_F(SettingsFile, AShortFileLeavesTheRestUnchanged) {
     EXPECT_EQ(bgmVolume, 44);
 }
 
-TEST_F(SettingsFile, AMissingFileFails) { EXPECT_EQ(settingsReadFrom((folder / "none.bzo").string().c_str()), 1); }
+TEST_F(SettingsFile, AMissingFileFails) {
+    EXPECT_EQ(settingsReadFrom((folder / "none.bzo").string().c_str()), 1);
+}
 
 TEST_F(SettingsFile, WritingReplacesALongerFileWithTwelveBytes) {
     writeBytes(std::vector<unsigned char>(40, 0xEE));
@@ -60,8 +62,7 @@ TEST_F(SettingsFile, WritingReplacesALongerFileWithTwelveBytes) {
     seVolume = -2;
     bgmVolume = 0x01020304;
     ASSERT_EQ(settingsWriteTo(path.c_str()), 0);
-    EXPECT_EQ(readBytes(),
-              (std::vector<unsigned char>{0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 4, 3, 2, 1}));
+    EXPECT_EQ(readBytes(), (std::vector<unsigned char>{0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 4, 3, 2, 1}));
     // Only the settings file is left in the folder: the temporary one was renamed into place.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }

@@ -15,11 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-HeadlessEvent key(uint32_t frame, uint32_t code, bool down) {
-    return HeadlessEvent{frame,
-                         PlatformEvent{down ? PLATFORM_EVENT_KEY_DOWN : PLATFORM_EVENT_KEY_UP, code, 0}, 0};
-}
-
 // Pixels of one colour in the rows y … y + h − 1 of the last presented frame.
 int pixelsOf(uint16_t colour, int y, int h) {
     const std::vector<uint16_t>& frame = headlessResults().lastFrame;
@@ -39,7 +34,7 @@ TEST(PlaceholderPopups, AStandingMessageAndOneSlidingInAZPress) {
     HeadlessConfig config;
     config.frameLimit = 120;
     // The opening fade takes input from frame 42 on.
-    config.events = {key(60, KEY_Z, true), key(62, KEY_Z, false)};
+    config.events = {headlessKeyEvent(60, KEY_Z, true), headlessKeyEvent(62, KEY_Z, false)};
     headlessConfigure(config);
     EXPECT_EQ(gameMain(), 0);
     fs::current_path(previous);

@@ -33,12 +33,13 @@ int keyScriptParse(const std::string& text, std::vector<HeadlessEvent>* events, 
         bool valid = !fields.fail() && frame >= 0 && frame <= 0xFFFFFFFFll && key != 0 &&
                      (action == "down" || action == "up") && !(fields >> extra);
         if (!valid) {
-            *error = "line " + std::to_string(number) + ": expected \"FRAME KEY down|up\" with KEY one of "
-                     "up down left right shift z x ctrl, got \"" + line + "\"";
+            *error = "line " + std::to_string(number) +
+                     ": expected \"FRAME KEY down|up\" with KEY one of "
+                     "up down left right shift z x ctrl, got \"" +
+                     line + "\"";
             return 1;
         }
-        int kind = action == "down" ? PLATFORM_EVENT_KEY_DOWN : PLATFORM_EVENT_KEY_UP;
-        events->push_back(HeadlessEvent{(uint32_t)frame, PlatformEvent{kind, key, 0}, 0});
+        events->push_back(headlessKeyEvent((uint32_t)frame, key, action == "down"));
     }
     std::stable_sort(events->begin(), events->end(),
                      [](const HeadlessEvent& a, const HeadlessEvent& b) { return a.frame < b.frame; });

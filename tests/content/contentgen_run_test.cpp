@@ -47,7 +47,8 @@ class ContentgenRun : public ::testing::Test {
         fs::path errorFile = folder / (out + ".stderr");
         std::string command = "'" VANTOR_TOOLS_DIR "/contentgen' --content '" + content.string() +
                               "' --out '" + (folder / out).string() +
-                              "' --bzo '" VANTOR_TOOLS_DIR "/bzo' --no-music >/dev/null 2>'" + errorFile.string() + "'";
+                              "' --bzo '" VANTOR_TOOLS_DIR "/bzo' --no-music >/dev/null 2>'" +
+                              errorFile.string() + "'";
         int status = std::system(command.c_str());
         Bytes text = readFile(errorFile);
         errors.assign(text.begin(), text.end());

@@ -1,20 +1,10 @@
 // 32-bit PNG output, captions and the panel plates of the configuration tool's pictures.
 #include "tools/contentgen/family_config.h"
 
-#include <stb_image_write.h>
 #include <vector>
 
 #include "tools/contentgen/palette.h"
-
-namespace {
-
-void appendBytes(void* context, void* data, int size) {
-    std::vector<uint8_t>* out = (std::vector<uint8_t>*)context;
-    const uint8_t* bytes = (const uint8_t*)data;
-    out->insert(out->end(), bytes, bytes + size);
-}
-
-} // namespace
+#include "tools/contentgen/picture_file.h"
 
 int writeRgbaPicture(BuildContext& context, const std::string& entry, const Canvas& canvas, int width,
                      int height) {
@@ -35,9 +25,7 @@ int writeRgbaPicture(BuildContext& context, const std::string& entry, const Canv
             q[3] = p[3];
         }
     std::vector<uint8_t> bytes;
-    stbi_write_png_compression_level = 9;
-    if (!stbi_write_png_to_func(appendBytes, &bytes, width, height, 4, rgba.data(), width * 4) ||
-        bytes.empty()) {
+    if (encodePngRgba(rgba.data(), width, height, &bytes) != 0) {
         buildFailure(context, entry, "PNG encoding failed");
         return 1;
     }

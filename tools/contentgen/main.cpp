@@ -49,8 +49,10 @@ int parseArguments(int argc, char** argv, Options* o) {
         *target = value;
         i++;
     }
-    if (o->content.empty() || o->out.empty() || (o->bzo.empty() && !o->musicOnly) || (o->noMusic && o->musicOnly)) {
-        std::fprintf(stderr, "usage: contentgen --content DIR --out DIR --bzo PATH [--no-music | --music-only]\n");
+    if (o->content.empty() || o->out.empty() || (o->bzo.empty() && !o->musicOnly) ||
+        (o->noMusic && o->musicOnly)) {
+        std::fprintf(stderr,
+                     "usage: contentgen --content DIR --out DIR --bzo PATH [--no-music | --music-only]\n");
         return 1;
     }
     return 0;

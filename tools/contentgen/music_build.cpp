@@ -31,10 +31,10 @@ struct Track {
     fs::path source;
     std::string text, title;
     Score score;
-    uint64_t inputs = 0;         // hash of the generator, the score and the title
-    std::vector<uint8_t> bytes;  // the finished file, when made this run
+    uint64_t inputs = 0;        // hash of the generator, the score and the title
+    std::vector<uint8_t> bytes; // the finished file, when made this run
     std::string error;
-    double renderSeconds = 0;    // time taken to make it
+    double renderSeconds = 0; // time taken to make it
 };
 
 uint64_t fnv1a(uint64_t h, const void* data, size_t n) {
@@ -62,9 +62,11 @@ void report(const fs::path& what, const std::string& problem) {
 // Reads "NN-name.score": the track number, or -1 when the name is not of that form.
 int trackNumberOf(const std::string& name) {
     const std::string suffix = ".score";
-    if (name.size() <= 3 + suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    if (name.size() <= 3 + suffix.size() ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
         return -1;
-    if (!std::isdigit((unsigned char)name[0]) || !std::isdigit((unsigned char)name[1]) || name[2] != '-') return -1;
+    if (!std::isdigit((unsigned char)name[0]) || !std::isdigit((unsigned char)name[1]) || name[2] != '-')
+        return -1;
     return (name[0] - '0') * 10 + (name[1] - '0');
 }
 
@@ -74,7 +76,8 @@ int collectScores(const fs::path& dir, std::vector<Track>& tracks) {
     int failures = 0;
     std::error_code error;
     std::vector<fs::path> files;
-    for (auto it = fs::directory_iterator(dir, error); !error && it != fs::directory_iterator(); it.increment(error))
+    for (auto it = fs::directory_iterator(dir, error); !error && it != fs::directory_iterator();
+         it.increment(error))
         files.push_back(it->path());
     if (error) {
         report(dir, "cannot read the music folder");
@@ -89,7 +92,8 @@ int collectScores(const fs::path& dir, std::vector<Track>& tracks) {
             report(file, "no step uses this file (scores are named 00-name.score … 16-name.score)");
             failures++;
         } else if (!tracks[(size_t)number].source.empty()) {
-            report(file, "a second score for track " + name.substr(0, 2));
+            report(file, "a second score for track " + name.substr(0, 2) + " (besides " +
+                             tracks[(size_t)number].source.filename().string() + ")");
             failures++;
         } else if (!readWhole(file, &tracks[(size_t)number].text)) {
             report(file, "cannot read it");
@@ -122,13 +126,14 @@ int readTitles(const fs::path& file, std::vector<Track>& tracks) {
         number++;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
-        int track = line.size() > 3 && std::isdigit((unsigned char)line[0]) && std::isdigit((unsigned char)line[1]) &&
-                            line[2] == ' '
+        int track = line.size() > 3 && std::isdigit((unsigned char)line[0]) &&
+                            std::isdigit((unsigned char)line[1]) && line[2] == ' '
                         ? (line[0] - '0') * 10 + (line[1] - '0')
                         : -1;
         std::string title = track >= 0 ? line.substr(line.find_first_not_of(' ', 2)) : "";
         if (track < 0 || track >= musicTrackCount || !tracks[(size_t)track].title.empty() || title.empty()) {
-            report(file, "line " + std::to_string(number) + ": expected \"NN Title\" for a track not named yet");
+            report(file,
+                   "line " + std::to_string(number) + ": expected \"NN Title\" for a track not named yet");
             failures++;
             continue;
         }
@@ -167,7 +172,8 @@ void makeTrack(Track& t) {
     auto start = std::chrono::steady_clock::now();
     MusicPcm pcm;
     musicRender(t.score, &pcm);
-    if (musicEncodeMp3(pcm, t.score.titleTag ? t.title : std::string(), &t.bytes, &t.error) != 0) t.bytes.clear();
+    if (musicEncodeMp3(pcm, t.score.titleTag ? t.title : std::string(), &t.bytes, &t.error) != 0)
+        t.bytes.clear();
     t.renderSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -242,7 +248,8 @@ int buildMusic(const fs::path& contentRoot, const fs::path& out) {
     fs::create_directories(stamps, error);
     if (failures != 0 || error) {
         if (error) report(data, "cannot make the folder");
-        std::fprintf(stderr, "contentgen: data/3 not made: %d problem(s) above\n", failures + (error ? 1 : 0));
+        std::fprintf(stderr, "contentgen: data/3 not made: %d problem(s) above\n",
+                     failures + (error ? 1 : 0));
         return 1;
     }
     uint64_t generator = generatorHash();
@@ -267,7 +274,8 @@ int buildMusic(const fs::path& contentRoot, const fs::path& out) {
         if (made) failures += writeTrack(t, files[(size_t)t.number], stampFiles[(size_t)t.number]);
         std::printf("  %-13s %-28s %6.1f s  %s\n", files[(size_t)t.number].filename().string().c_str(),
                     t.title.c_str(), seconds,
-                    made ? (std::to_string(t.renderSeconds).substr(0, 4) + " s to make").c_str() : "unchanged");
+                    made ? (std::to_string(t.renderSeconds).substr(0, 4) + " s to make").c_str()
+                         : "unchanged");
     }
     return failures != 0 ? 1 : 0;
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-const double twoPi = 6.28318530717958647692;
-
 struct Noise {
     uint32_t state;
     double next() {
@@ -24,7 +22,7 @@ struct Noise {
 // One-pole highpass, run twice for a steeper slope.
 struct Highpass {
     double k, in1 = 0, out1 = 0, in2 = 0, out2 = 0;
-    Highpass(double hz, int rate) : k(std::exp(-twoPi * hz / rate)) {}
+    Highpass(double hz, int rate) : k(std::exp(-musicTwoPi * hz / rate)) {}
     double run(double x) {
         out1 = k * (out1 + x - in1);
         in1 = x;
@@ -38,7 +36,7 @@ struct Highpass {
 struct Bandpass {
     double ic1 = 0, ic2 = 0, a1, a2, a3;
     Bandpass(double hz, double q, int rate) {
-        double g = std::tan(twoPi / 2 * hz / rate), k = 1 / q;
+        double g = std::tan(musicTwoPi / 2 * hz / rate), k = 1 / q;
         a1 = 1 / (1 + g * (g + k));
         a2 = g * a1;
         a3 = g * a2;
@@ -60,7 +58,7 @@ std::vector<float> kick(int rate) {
         double t = (double)i / rate;
         double hz = 46 + 120 * std::exp(-t / 0.035) + 40 * std::exp(-t / 0.006);
         phase += hz / rate;
-        double body = std::sin(twoPi * phase) * std::exp(-t / 0.2);
+        double body = std::sin(musicTwoPi * phase) * std::exp(-t / 0.2);
         double s = body + 0.35 * click.run(noise.next()) * std::exp(-t / 0.004);
         out[i] = (float)(std::tanh(1.6 * s) / std::tanh(1.6));
     }
@@ -76,7 +74,8 @@ std::vector<float> snare(int rate) {
         double t = (double)i / rate;
         p1 += 185 * (1 + 0.25 * std::exp(-t / 0.012)) / rate;
         p2 += 330 * (1 + 0.15 * std::exp(-t / 0.01)) / rate;
-        double tone = 0.55 * std::sin(twoPi * p1) * std::exp(-t / 0.05) + 0.3 * std::sin(twoPi * p2) * std::exp(-t / 0.03);
+        double tone = 0.55 * std::sin(musicTwoPi * p1) * std::exp(-t / 0.05) +
+                      0.3 * std::sin(musicTwoPi * p2) * std::exp(-t / 0.03);
         double rattle = 0.8 * hiss.run(noise.next()) * std::exp(-t / 0.11);
         out[i] = (float)(tone + rattle);
     }
@@ -106,8 +105,8 @@ double metal(double t, double scale) {
     return s / 6;
 }
 
-std::vector<float> cymbal(int rate, double seconds, double decay, double hp, double metalScale, double metalMix,
-                          uint32_t seed) {
+std::vector<float> cymbal(int rate, double seconds, double decay, double hp, double metalScale,
+                          double metalMix, uint32_t seed) {
     std::vector<float> out((size_t)(seconds * rate));
     Noise noise{seed};
     Highpass high(hp, rate);
@@ -127,13 +126,15 @@ std::vector<float> tom(int rate, double hz0) {
     for (size_t i = 0; i < out.size(); i++) {
         double t = (double)i / rate;
         phase += hz0 * (1 + 0.5 * std::exp(-t / 0.03)) / rate;
-        double s = std::sin(twoPi * phase) * std::exp(-t / 0.16) + 0.12 * noise.next() * std::exp(-t / 0.008);
+        double s =
+            std::sin(musicTwoPi * phase) * std::exp(-t / 0.16) + 0.12 * noise.next() * std::exp(-t / 0.008);
         out[i] = (float)s;
     }
     return out;
 }
 
-// Scales a piece to its level in the kit and cuts what is left after it falls below −80 dB.
+// Scales a piece to its level in the kit, lets it in over its first 0.6 ms (so that even a
+// click starts from silence) and cuts what is left after it falls below −80 dB.
 std::vector<float> finish(std::vector<float> s, double level) {
     float peak = 0;
     for (float v : s)
@@ -143,9 +144,10 @@ std::vector<float> finish(std::vector<float> s, double level) {
     while (end > 1 && std::fabs(s[end - 1]) < peak * 1e-4f)
         end--;
     s.resize(end);
-    size_t fade = std::min<size_t>(end, 64);
+    size_t fade = std::min<size_t>(end, 64), rise = std::min<size_t>(end / 2, 26);
     for (size_t i = 0; i < s.size(); i++) {
         double g = level / peak;
+        if (i < rise) g *= (double)(i + 1) / (rise + 1);
         if (end - i <= fade) g *= (double)(end - i) / fade;
         s[i] = (float)(s[i] * g);
     }
@@ -156,17 +158,28 @@ std::vector<float> finish(std::vector<float> s, double level) {
 
 std::vector<float> drumRender(int drum, int rate) {
     switch (drum) {
-    case drumKick: return finish(kick(rate), 1.0);
-    case drumSnare: return finish(snare(rate), 0.8);
-    case drumClap: return finish(clap(rate), 0.6);
-    case drumHat: return finish(cymbal(rate, 0.09, 0.016, 7000, 1.0, 0.6, 0x1111u), 0.32);
-    case drumOpenHat: return finish(cymbal(rate, 0.6, 0.14, 6500, 1.0, 0.6, 0x2222u), 0.28);
-    case drumCrash: return finish(cymbal(rate, 2.4, 0.5, 4200, 1.35, 0.35, 0x3333u), 0.32);
-    case drumRide: return finish(cymbal(rate, 1.5, 0.38, 5200, 1.75, 0.7, 0x4444u), 0.22);
-    case drumTomLow: return finish(tom(rate, 98), 0.7);
-    case drumTomMid: return finish(tom(rate, 131), 0.7);
-    case drumTomHigh: return finish(tom(rate, 175), 0.7);
-    default: return {};
+    case drumKick:
+        return finish(kick(rate), 1.0);
+    case drumSnare:
+        return finish(snare(rate), 0.8);
+    case drumClap:
+        return finish(clap(rate), 0.6);
+    case drumHat:
+        return finish(cymbal(rate, 0.09, 0.016, 7000, 1.0, 0.6, 0x1111u), 0.32);
+    case drumOpenHat:
+        return finish(cymbal(rate, 0.6, 0.14, 6500, 1.0, 0.6, 0x2222u), 0.28);
+    case drumCrash:
+        return finish(cymbal(rate, 2.4, 0.5, 4200, 1.35, 0.35, 0x3333u), 0.32);
+    case drumRide:
+        return finish(cymbal(rate, 1.5, 0.38, 5200, 1.75, 0.7, 0x4444u), 0.22);
+    case drumTomLow:
+        return finish(tom(rate, 98), 0.7);
+    case drumTomMid:
+        return finish(tom(rate, 131), 0.7);
+    case drumTomHigh:
+        return finish(tom(rate, 175), 0.7);
+    default:
+        return {};
     }
 }
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "tools/contentgen/music_score.h"
 
-const double twoPi = 6.28318530717958647692;
+namespace {
 
 // The reverb: eight delay lines (26 … 60 ms) fed back through an 8×8 Hadamard
 // matrix, each line darkened by a one-pole lowpass and scaled for the decay time; a short
@@ -60,11 +60,11 @@ inline void hadamard8(float* x) {
 
 } // namespace
 
-void echoRun(const std::vector<float>& send, size_t delay, double feedback, int rate, std::vector<float>& left,
-             std::vector<float>& right) {
+void echoRun(const std::vector<float>& send, size_t delay, double feedback, int rate,
+             std::vector<float>& left, std::vector<float>& right) {
     if (delay == 0) return;
     std::vector<double> ringL(delay, 0.0), ringR(delay, 0.0);
-    double lowL = 0, lowR = 0, k = 1 - std::exp(-twoPi * 3500.0 / rate);
+    double lowL = 0, lowR = 0, k = 1 - std::exp(-musicTwoPi * 3500.0 / rate);
     size_t at = 0, n = std::min(left.size(), right.size());
     for (size_t i = 0; i < n; i++) {
         double in = i >= delay && i - delay < send.size() ? send[i - delay] : 0;
@@ -92,12 +92,13 @@ void reverbRun(const std::vector<float>& send, double seconds, int rate, std::ve
     int half = rate / 2;
     double scale = half / 22050.0;
     Ring preDelay((size_t)(0.012 * half));
-    Ring diffusers[2] = {Ring((size_t)(diffuserLengths[0] * scale)), Ring((size_t)(diffuserLengths[1] * scale))};
+    Ring diffusers[2] = {Ring((size_t)(diffuserLengths[0] * scale)),
+                         Ring((size_t)(diffuserLengths[1] * scale))};
     // The eight lines share one write position; each reads `length` samples behind it.
     std::vector<Ring> lines;
     float* line[lineCount];
     size_t length[lineCount], mask[lineCount];
-    float gain[lineCount], low[lineCount] = {}, k = (float)(1 - std::exp(-twoPi * 5200.0 / half));
+    float gain[lineCount], low[lineCount] = {}, k = (float)(1 - std::exp(-musicTwoPi * 5200.0 / half));
     for (int i = 0; i < lineCount; i++)
         lines.emplace_back((size_t)(lineLengths[i] * scale));
     for (int i = 0; i < lineCount; i++) {
@@ -109,7 +110,8 @@ void reverbRun(const std::vector<float>& send, double seconds, int rate, std::ve
     size_t n = std::min(left.size(), right.size());
     float lastL = 0, lastR = 0;
     for (size_t t = 0; 2 * t < n; t++) {
-        float a = 2 * t < send.size() ? send[2 * t] : 0.0f, b = 2 * t + 1 < send.size() ? send[2 * t + 1] : 0.0f;
+        float a = 2 * t < send.size() ? send[2 * t] : 0.0f,
+              b = 2 * t + 1 < send.size() ? send[2 * t + 1] : 0.0f;
         float in = preDelay.oldest();
         preDelay.push(0.5f * (a + b));
         in = 0.5f * allpass(diffusers[1], allpass(diffusers[0], in));

@@ -7,8 +7,8 @@
 
 // Adds the echo of `send` to left and right: back on the left after `delay` samples, then on
 // the right, each repeat `feedback` times the one before and a little darker.
-void echoRun(const std::vector<float>& send, size_t delay, double feedback, int rate, std::vector<float>& left,
-             std::vector<float>& right);
+void echoRun(const std::vector<float>& send, size_t delay, double feedback, int rate,
+             std::vector<float>& left, std::vector<float>& right);
 // Samples after the last send until the echo has fallen below −80 dB.
 size_t echoTail(size_t delay, double feedback);
 

@@ -87,7 +87,8 @@ std::vector<uint8_t> musicTitleTag(const std::string& title) {
     return tag;
 }
 
-int musicEncodeMp3(const MusicPcm& pcm, const std::string& title, std::vector<uint8_t>* out, std::string* error) {
+int musicEncodeMp3(const MusicPcm& pcm, const std::string& title, std::vector<uint8_t>* out,
+                   std::string* error) {
     lame_t lame = encoderNew();
     if (lame == nullptr) {
         *error = "LAME refuses the encoder settings";
@@ -99,14 +100,18 @@ int musicEncodeMp3(const MusicPcm& pcm, const std::string& title, std::vector<ui
     int result = 0;
     for (size_t at = 0; result == 0 && at < pcm.frames(); at += chunkFrames) {
         int frames = (int)std::min<size_t>(chunkFrames, pcm.frames() - at);
-        int n = lame_encode_buffer_interleaved(lame, const_cast<short*>(samples + 2 * at), frames, room.data(),
-                                               (int)room.size());
-        if (n < 0) result = 1;
-        else mp3.insert(mp3.end(), room.begin(), room.begin() + n);
+        int n = lame_encode_buffer_interleaved(lame, const_cast<short*>(samples + 2 * at), frames,
+                                               room.data(), (int)room.size());
+        if (n < 0)
+            result = 1;
+        else
+            mp3.insert(mp3.end(), room.begin(), room.begin() + n);
     }
     int n = result == 0 ? lame_encode_flush(lame, room.data(), (int)room.size()) : -1;
-    if (n < 0) result = 1;
-    else mp3.insert(mp3.end(), room.begin(), room.begin() + n);
+    if (n < 0)
+        result = 1;
+    else
+        mp3.insert(mp3.end(), room.begin(), room.begin() + n);
     // The info frame LAME reserved as the first frame: frame count, delay and padding, CRCs.
     uint8_t info[2880];
     size_t infoSize = result == 0 ? lame_get_lametag_frame(lame, info, sizeof info) : 0;

@@ -9,11 +9,12 @@
 #include "tools/contentgen/music_render.h"
 
 // The fixed encoder settings: the same PCM always gives the same bytes.
-constexpr int musicBitRate = 160; // kbit/s, constant
+constexpr int musicBitRate = 160;   // kbit/s, constant
 constexpr int musicLameQuality = 7; // LAME's 0 (best, slowest) … 9
 
 // Encodes stereo PCM at 44100 Hz. `title` empty: no tag. Returns 0, or 1 with a message in *error.
-int musicEncodeMp3(const MusicPcm& pcm, const std::string& title, std::vector<uint8_t>* out, std::string* error);
+int musicEncodeMp3(const MusicPcm& pcm, const std::string& title, std::vector<uint8_t>* out,
+                   std::string* error);
 
 // An ID3v2.3 tag holding one TIT2 (title) frame: Latin-1 when the UTF-8 title is plain ASCII,
 // otherwise UTF-16 with a byte-order mark.

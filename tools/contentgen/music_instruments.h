@@ -7,9 +7,9 @@
 #include "tools/contentgen/music_score.h"
 
 struct NoteSound {
-    double pitch = 69;     // MIDI note number
-    double glideFrom = 0;  // MIDI pitch to slide from, 0 for none
-    size_t held = 0;       // samples the key is down
+    double pitch = 69;    // MIDI note number
+    double glideFrom = 0; // MIDI pitch to slide from, 0 for none
+    size_t held = 0;      // samples the key is down
     double velocity = 1;
 };
 
@@ -21,6 +21,12 @@ size_t instrumentNoteLength(const Instrument& in, size_t held, int rate);
 // both channels, false when it wrote a mono signal into left only.
 bool instrumentRenderNote(const Instrument& in, const NoteSound& note, int rate, float* left, float* right,
                           size_t count);
+
+// False for the kinds whose tone filter the renderer runs once over the sum of all the
+// instrument's notes (saw without a sweep: the filter never moves, so one serves every note).
+bool instrumentFiltersEachNote(const Instrument& in);
+// That shared filter, over an instrument's own stereo bus.
+void instrumentFilterBus(const Instrument& in, float* left, float* right, size_t count, int rate);
 
 // One strike of a kit piece at full level, mono, trailing silence cut.
 std::vector<float> drumRender(int drum, int rate);

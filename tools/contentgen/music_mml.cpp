@@ -70,7 +70,8 @@ bool readLength(Reader& r, const ScoreText& text, size_t end, size_t* at, int64_
     int64_t base = fallback;
     if (n >= 0) {
         if (n == 0 || ticksPerWhole % n != 0)
-            return fail(r, text, from, "1/" + std::to_string(n) + " is no note length (use a divisor of 384)");
+            return fail(r, text, from,
+                        "1/" + std::to_string(n) + " is no note length (use a divisor of 384)");
         base = ticksPerWhole / n;
     }
     int64_t total = base, add = base;
@@ -139,21 +140,33 @@ double readPitch(Reader& r, const std::string& s, size_t end, size_t* at) {
 
 int drumOf(char c) {
     switch (c) {
-    case 'k': return drumKick;
-    case 's': return drumSnare;
-    case 'x': return drumClap;
-    case 'h': return drumHat;
-    case 'o': return drumOpenHat;
-    case 'c': return drumCrash;
-    case 'y': return drumRide;
-    case 't': return drumTomLow;
-    case 'm': return drumTomMid;
-    case 'u': return drumTomHigh;
-    default: return -1;
+    case 'k':
+        return drumKick;
+    case 's':
+        return drumSnare;
+    case 'x':
+        return drumClap;
+    case 'h':
+        return drumHat;
+    case 'o':
+        return drumOpenHat;
+    case 'c':
+        return drumCrash;
+    case 'y':
+        return drumRide;
+    case 't':
+        return drumTomLow;
+    case 'm':
+        return drumTomMid;
+    case 'u':
+        return drumTomHigh;
+    default:
+        return -1;
     }
 }
 
-bool readSequence(Reader& r, const ScoreText& text, size_t begin, size_t end, int64_t bodyStart, bool inBracket);
+bool readSequence(Reader& r, const ScoreText& text, size_t begin, size_t end, int64_t bodyStart,
+                  bool inBracket);
 
 // `(c e g)4`: notes struck together, one length for all.
 bool readChord(Reader& r, const ScoreText& text, size_t end, size_t* at) {
@@ -232,7 +245,8 @@ bool readPatternUse(Reader& r, const ScoreText& text, size_t end, size_t* at) {
         count = readNumber(s, end, at);
         if (count < 1 || count > 256) return fail(r, text, from, "a pattern plays 1 … 256 times");
     }
-    if (r.depth >= maxPatternDepth) return fail(r, text, from, "patterns nest too deep (does one play itself?)");
+    if (r.depth >= maxPatternDepth)
+        return fail(r, text, from, "patterns nest too deep (does one play itself?)");
     VoiceState saved = r.state;
     r.depth++;
     for (long i = 0; i < count; i++) {
@@ -294,7 +308,8 @@ bool readNoteLike(Reader& r, const ScoreText& text, size_t end, size_t* at, bool
             r.lastWritten += written;
             for (size_t i : r.lastGroup)
                 r.score->notes[i].length = heldTicks(r, r.lastWritten);
-            if (r.gliderEnd >= 0) r.gliderEnd = r.score->notes[r.lastGroup[0]].start + heldTicks(r, r.lastWritten);
+            if (r.gliderEnd >= 0)
+                r.gliderEnd = r.score->notes[r.lastGroup[0]].start + heldTicks(r, r.lastWritten);
         } else {
             r.lastGroup.clear();
             r.lastWasRest = true;
@@ -320,7 +335,8 @@ bool readNoteLike(Reader& r, const ScoreText& text, size_t end, size_t* at, bool
     return true;
 }
 
-bool readSequence(Reader& r, const ScoreText& text, size_t begin, size_t end, int64_t bodyStart, bool inBracket) {
+bool readSequence(Reader& r, const ScoreText& text, size_t begin, size_t end, int64_t bodyStart,
+                  bool inBracket) {
     const std::string& s = text.chars;
     size_t at = begin;
     while (at < end) {
@@ -332,7 +348,9 @@ bool readSequence(Reader& r, const ScoreText& text, size_t begin, size_t end, in
         } else if (c == '|') {
             int64_t into = (r.tick - bodyStart) % r.score->barTicks;
             if (into != 0)
-                return fail(r, text, at, "bar check: " + std::to_string(into) + " ticks past the bar line (96 to a quarter)");
+                return fail(r, text, at,
+                            "bar check: " + std::to_string(into) +
+                                " ticks past the bar line (96 to a quarter)");
             at++;
         } else if (c == ':' && inBracket) {
             at++;
@@ -348,7 +366,7 @@ bool readSequence(Reader& r, const ScoreText& text, size_t begin, size_t end, in
             ok = readChord(r, text, end, &at);
         } else if (c == '@' || c == 'l' || c == 'v' || c == 'q' || c == 'K' || (c == 'o' && !kit)) {
             ok = readSetting(r, text, end, &at);
-        } else if (c == 'r' || c == '^' || (kit ? drumOf(c) >= 0 : c >= 'a' && c <= 'g')) {
+        } else if (c == 'r' || c == '^' || (kit ? c >= 'a' && c <= 'z' : c >= 'a' && c <= 'g')) {
             ok = readNoteLike(r, text, end, &at, kit);
         } else {
             return fail(r, text, at, std::string("'") + c + "' means nothing here");
@@ -380,7 +398,8 @@ int64_t mmlLengthTicks(const std::string& text) {
     if (slash != std::string::npos) {
         size_t a = 0, b = slash + 1;
         long count = readNumber(text, slash, &a), value = readNumber(text, text.size(), &b);
-        if (a != slash || b != text.size() || count <= 0 || value <= 0 || ticksPerWhole % value != 0) return 0;
+        if (a != slash || b != text.size() || count <= 0 || value <= 0 || ticksPerWhole % value != 0)
+            return 0;
         return count * (ticksPerWhole / value);
     }
     Reader r;

@@ -56,8 +56,9 @@ int splitStatements(const std::string& text, std::vector<Statement>* out, std::s
 
 bool kindOf(const std::string& name, InstrumentKind* kind) {
     static const std::map<std::string, InstrumentKind> kinds = {
-        {"pulse", InstrumentKind::pulse}, {"triangle", InstrumentKind::triangle}, {"saw", InstrumentKind::saw},
-        {"fmbass", InstrumentKind::fmBass}, {"fmbell", InstrumentKind::fmBell}, {"pluck", InstrumentKind::pluck},
+        {"pulse", InstrumentKind::pulse},   {"triangle", InstrumentKind::triangle},
+        {"saw", InstrumentKind::saw},       {"fmbass", InstrumentKind::fmBass},
+        {"fmbell", InstrumentKind::fmBell}, {"pluck", InstrumentKind::pluck},
         {"flute", InstrumentKind::flute},   {"kit", InstrumentKind::kit}};
     auto it = kinds.find(name);
     if (it == kinds.end()) return false;
@@ -115,16 +116,16 @@ struct Key {
 };
 
 const Key keys[] = {
-    {"volume", 1, 1, 0, 2},      {"pan", 1, 1, -1, 1},          {"attack", 1, 1, 0.0005, 4},
-    {"decay", 1, 1, 0.005, 12},  {"sustain", 1, 1, 0, 1},       {"release", 1, 1, 0.005, 8},
-    {"env", 4, 4, 0, 12},        {"vibrato", 2, 3, 0, 40},      {"glide", 1, 1, 0, 1},
-    {"echo", 1, 1, 0, 1},        {"reverb", 1, 1, 0, 1},        {"octave", 1, 1, -36, 36},
-    {"cutoff", 1, 1, 50, 20000}, {"duty", 1, 1, 0.05, 0.95},    {"pwm", 2, 2, 0, 20},
-    {"voices", 1, 1, 1, 7},      {"spread", 1, 1, 0, 100},      {"resonance", 1, 1, 0, 0.9},
-    {"sweep", 1, 1, 0, 12000},   {"ratio", 1, 1, 0.25, 16},     {"index", 1, 2, 0, 20},
-    {"brightness", 1, 1, 0, 1},  {"breath", 1, 1, 0, 1},        {"kick", 1, 1, 0, 2},
-    {"snare", 1, 1, 0, 2},       {"clap", 1, 1, 0, 2},          {"hat", 1, 1, 0, 2},
-    {"open", 1, 1, 0, 2},        {"crash", 1, 1, 0, 2},         {"ride", 1, 1, 0, 2},
+    {"volume", 1, 1, 0, 2},      {"pan", 1, 1, -1, 1},       {"attack", 1, 1, 0.0005, 4},
+    {"decay", 1, 1, 0.005, 12},  {"sustain", 1, 1, 0, 1},    {"release", 1, 1, 0.005, 8},
+    {"env", 4, 4, 0, 12},        {"vibrato", 2, 3, 0, 40},   {"glide", 1, 1, 0, 1},
+    {"echo", 1, 1, 0, 1},        {"reverb", 1, 1, 0, 1},     {"octave", 1, 1, -36, 36},
+    {"cutoff", 1, 1, 50, 20000}, {"duty", 1, 1, 0.05, 0.95}, {"pwm", 2, 2, 0, 20},
+    {"voices", 1, 1, 1, 7},      {"spread", 1, 1, 0, 100},   {"resonance", 1, 1, 0, 0.9},
+    {"sweep", 1, 1, 0, 12000},   {"ratio", 1, 1, 0.25, 16},  {"index", 1, 2, 0, 20},
+    {"brightness", 1, 1, 0, 1},  {"breath", 1, 1, 0, 1},     {"kick", 1, 1, 0, 2},
+    {"snare", 1, 1, 0, 2},       {"clap", 1, 1, 0, 2},       {"hat", 1, 1, 0, 2},
+    {"open", 1, 1, 0, 2},        {"crash", 1, 1, 0, 2},      {"ride", 1, 1, 0, 2},
     {"tom", 1, 1, 0, 2},
 };
 
@@ -189,7 +190,8 @@ int readInstrument(const Statement& s, Score* score, std::string* error) {
     Instrument in;
     in.name = s.words[1];
     if (!kindOf(s.words[2], &in.kind))
-        return fail("unknown instrument kind \"" + s.words[2] + "\" (pulse triangle saw fmbass fmbell pluck flute kit)");
+        return fail("unknown instrument kind \"" + s.words[2] +
+                    "\" (pulse triangle saw fmbass fmbell pluck flute kit)");
     for (const Instrument& other : score->instruments)
         if (other.name == in.name) return fail("a second instrument called \"" + in.name + "\"");
     kindDefaults(&in);
@@ -208,7 +210,8 @@ int readInstrument(const Statement& s, Score* score, std::string* error) {
             n.push_back(v);
             j++;
         }
-        if (n.size() < key->min) return fail("\"" + words[i] + "\" wants " + std::to_string(key->min) + " number(s)");
+        if (n.size() < key->min)
+            return fail("\"" + words[i] + "\" wants " + std::to_string(key->min) + " number(s)");
         for (double x : n)
             if (x < key->low || x > key->high)
                 return fail("\"" + words[i] + "\" " + words[i + 1] + " is out of range");
@@ -240,7 +243,8 @@ int readSetting(const Statement& s, Score* score, std::string* error) {
         score->titleTag = s.words[1] == "title";
     else if (key == "meter" && s.words.size() == 2) {
         int64_t bar = mmlLengthTicks(s.words[1]);
-        if (bar <= 0 || s.words[1].find('/') == std::string::npos) return fail("a meter is written like 4/4 or 6/8");
+        if (bar <= 0 || s.words[1].find('/') == std::string::npos)
+            return fail("a meter is written like 4/4 or 6/8");
         score->barTicks = (int)bar;
     } else if (key == "echo" && s.words.size() == 2 && s.words[1] == "off") {
         score->echoDelay = 0;
@@ -288,8 +292,8 @@ int readVoices(const std::vector<Statement>& statements, const std::map<std::str
             score->lengthTicks = length;
             firstName = s.words[1];
         } else if (length != score->lengthTicks) {
-            return fail("voice " + s.words[1] + " lasts " + barsAndBeats(length, score->barTicks) + ", voice " +
-                        firstName + " " + barsAndBeats(score->lengthTicks, score->barTicks));
+            return fail("voice " + s.words[1] + " lasts " + barsAndBeats(length, score->barTicks) +
+                        ", voice " + firstName + " " + barsAndBeats(score->lengthTicks, score->barTicks));
         }
     }
     if (score->voiceNames.empty()) {

@@ -23,6 +23,13 @@ int encodePng(const Picture& picture, std::vector<uint8_t>* out) {
     return ok && !out->empty() ? 0 : 1;
 }
 
+int encodePngRgba(const uint8_t* rgba, int width, int height, std::vector<uint8_t>* out) {
+    out->clear();
+    stbi_write_png_compression_level = 9;
+    int ok = stbi_write_png_to_func(appendBytes, out, width, height, 4, rgba, width * 4);
+    return ok && !out->empty() ? 0 : 1;
+}
+
 int encodeJpeg(const Picture& picture, int quality, std::vector<uint8_t>* out) {
     out->clear();
     int ok = stbi_write_jpg_to_func(appendBytes, out, picture.width, picture.height, 3, picture.rgb.data(),

@@ -163,21 +163,24 @@ TEST_P(MusicFile, WaveformIsClean) {
     EXPECT_LT(rms, -12.0);
 }
 
-// The step from the last sample to the first is no bigger than the music's own steps around it;
-// and the game's mixer, playing the clip looped across its end, gives exactly those samples.
+// The step from the last sample to the first looks like the music's own steps around it: it is
+// no bigger than all but the largest hundredth of the steps within 4096 samples either side (the
+// encoder's own noise keeps a single sample from matching the rendered one exactly). And the
+// game's mixer, playing the clip looped across its end, gives exactly those samples.
 TEST_P(MusicFile, LoopsWithoutASeam) {
     if (!score.loop) GTEST_SKIP() << "played once";
     ASSERT_GT(frames, 20000u);
     const size_t window = 4096;
     for (int c = 0; c < 2; c++) {
-        double steps = 0;
+        std::vector<int> steps;
         for (size_t i = 1; i < window; i++) {
-            steps += std::abs(samples[2 * i + c] - samples[2 * (i - 1) + c]);
-            steps += std::abs(samples[2 * (frames - i) + c] - samples[2 * (frames - i - 1) + c]);
+            steps.push_back(std::abs(samples[2 * i + c] - samples[2 * (i - 1) + c]));
+            steps.push_back(std::abs(samples[2 * (frames - i) + c] - samples[2 * (frames - i - 1) + c]));
         }
-        double typical = steps / (2.0 * (window - 1));
+        std::sort(steps.begin(), steps.end());
+        int large = steps[steps.size() * 99 / 100];
         int seam = std::abs(samples[c] - samples[2 * (frames - 1) + c]);
-        EXPECT_LE(seam, 4 * typical + 64) << "channel " << c << ", typical step " << typical;
+        EXPECT_LE(seam, large + 64) << "channel " << c;
     }
     ASSERT_EQ(soundLoadFile(musicFile(GetParam()).string().c_str(), &clip), 0);
     platformSoundSetPosition(clip, (uint32_t)((frames - 300) * 4));

@@ -32,6 +32,7 @@ struct Track {
     std::string text, title;
     Score score;
     uint64_t inputs = 0;        // hash of the generator, the score and the title
+    fs::path file, stamp;       // data/3/skovbNN.oto and the stamp that says what made it
     std::vector<uint8_t> bytes; // the finished file, when made this run
     std::string error;
     double renderSeconds = 0; // time taken to make it
@@ -147,11 +148,32 @@ int readTitles(const fs::path& file, std::vector<Track>& tracks) {
     return failures;
 }
 
-// The generator program itself: a changed synthesizer must make every track again.
-uint64_t generatorHash() {
-    std::string self;
-    if (!readWhole("/proc/self/exe", &self)) return 0;
-    return fnv1a(fnvStart, self.data(), self.size());
+// What the music depends on besides its scores: the synthesizer's own code — the music_* files
+// beside this program's other sources, when the content folder sits in the source tree as the
+// build has it — with the encoder's and the compiler's versions; otherwise this program itself.
+// So a change to a picture family leaves the music alone, and a change to the synthesizer makes
+// every track again. 0 when neither can be read (every track is made then).
+uint64_t generatorHash(const fs::path& contentRoot) {
+    std::error_code error;
+    fs::path code = contentRoot / ".." / "tools" / "contentgen";
+    std::vector<fs::path> files;
+    for (auto it = fs::directory_iterator(code, error); !error && it != fs::directory_iterator();
+         it.increment(error))
+        if (it->path().filename().string().rfind("music_", 0) == 0) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    std::string text;
+    uint64_t h = fnvStart;
+    if (files.empty()) {
+        if (!readWhole("/proc/self/exe", &text)) return 0;
+        return fnv1a(h, text.data(), text.size());
+    }
+    for (const fs::path& file : files) {
+        std::string name = file.filename().string();
+        if (!readWhole(file, &text)) return 0;
+        h = fnv1a(fnv1a(h, name.data(), name.size()), text.data(), text.size());
+    }
+    std::string versions = std::string(get_lame_version()) + " " + __VERSION__;
+    return fnv1a(h, versions.data(), versions.size());
 }
 
 std::string stampText(uint64_t inputs, uint64_t output) {
@@ -230,6 +252,25 @@ int writeTrack(const Track& t, const fs::path& file, const fs::path& stamp) {
     return writeFileAtomically(stamp, stampText(t.inputs, fnv1a(fnvStart, bytes.data(), bytes.size())));
 }
 
+// Names each track's file and stamp, and lists the tracks whose stamp does not match.
+std::vector<Track*> tracksToMake(std::vector<Track>& tracks, uint64_t generator, const fs::path& data,
+                                 const fs::path& stamps) {
+    std::vector<Track*> jobs;
+    for (Track& t : tracks) {
+        char name[32];
+        std::snprintf(name, sizeof name, "skovb%02d", t.number);
+        t.file = data / (std::string(name) + ".oto");
+        t.stamp = stamps / (std::string(name) + ".stamp");
+        if (generator != 0) {
+            t.inputs = fnv1a(generator, t.text.data(), t.text.size());
+            t.inputs = fnv1a(t.inputs, t.title.data(), t.title.size());
+            t.inputs = fnv1a(t.inputs, name, std::strlen(name));
+        }
+        if (!upToDate(t, t.stamp, t.file)) jobs.push_back(&t);
+    }
+    return jobs;
+}
+
 } // namespace
 
 int buildMusic(const fs::path& contentRoot, const fs::path& out) {
@@ -245,37 +286,25 @@ int buildMusic(const fs::path& contentRoot, const fs::path& out) {
         }
     std::error_code error;
     fs::create_directories(data, error);
-    fs::create_directories(stamps, error);
-    if (failures != 0 || error) {
-        if (error) report(data, "cannot make the folder");
-        std::fprintf(stderr, "contentgen: data/3 not made: %d problem(s) above\n",
-                     failures + (error ? 1 : 0));
+    if (!error) fs::create_directories(stamps, error);
+    if (error) {
+        report(data, "cannot make the folder");
+        failures++;
+    }
+    if (failures != 0) {
+        std::fprintf(stderr, "contentgen: data/3 not made: %d problem(s) above\n", failures);
         return 1;
     }
-    uint64_t generator = generatorHash();
-    std::vector<Track*> jobs;
-    std::vector<fs::path> files, stampFiles;
-    for (Track& t : tracks) {
-        char name[32];
-        std::snprintf(name, sizeof name, "skovb%02d", t.number);
-        files.push_back(data / (std::string(name) + ".oto"));
-        stampFiles.push_back(stamps / (std::string(name) + ".stamp"));
-        if (generator != 0) {
-            t.inputs = fnv1a(generator, t.text.data(), t.text.size());
-            t.inputs = fnv1a(t.inputs, t.title.data(), t.title.size());
-            t.inputs = fnv1a(t.inputs, name, std::strlen(name));
-        }
-        if (!upToDate(t, stampFiles.back(), files.back())) jobs.push_back(&t);
-    }
+    std::vector<Track*> jobs = tracksToMake(tracks, generatorHash(contentRoot), data, stamps);
     makeAll(jobs);
     for (Track& t : tracks) {
         bool made = std::find(jobs.begin(), jobs.end(), &t) != jobs.end();
+        if (made) failures += writeTrack(t, t.file, t.stamp);
         double seconds = t.score.lengthTicks * 60.0 / (t.score.tempo * ticksPerQuarter);
-        if (made) failures += writeTrack(t, files[(size_t)t.number], stampFiles[(size_t)t.number]);
-        std::printf("  %-13s %-28s %6.1f s  %s\n", files[(size_t)t.number].filename().string().c_str(),
-                    t.title.c_str(), seconds,
-                    made ? (std::to_string(t.renderSeconds).substr(0, 4) + " s to make").c_str()
-                         : "unchanged");
+        char what[32] = "unchanged";
+        if (made) std::snprintf(what, sizeof what, "%.2f s to make", t.renderSeconds);
+        std::printf("  %-13s %-28s %6.1f s  %s\n", t.file.filename().string().c_str(), t.title.c_str(),
+                    seconds, what);
     }
     return failures != 0 ? 1 : 0;
 }

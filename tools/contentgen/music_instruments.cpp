@@ -10,7 +10,7 @@ namespace {
 
 const size_t controlStep = 32; // samples between updates of pitch, duty, filter and depth
 
-// sin(2π·phase) for phase in [0, 1), from a 4096-point table with linear interpolation.
+// One turn of the sine at 4096 steps, and the first point again at the end (read by sineAt).
 struct SineTable {
     float v[4097];
     SineTable() {
@@ -31,7 +31,7 @@ inline double sineAt(const SineTable& t, uint32_t phase) {
     return t.v[i] + (t.v[i + 1] - t.v[i]) * x;
 }
 
-// Cycles to a 32-bit phase step (and a phase offset) .
+// A phase step in cycles per sample as a 32-bit phase step.
 inline uint32_t turns(double cycles) {
     return (uint32_t)(int64_t)std::llround(cycles * 4294967296.0);
 }
@@ -104,9 +104,9 @@ struct PitchControl {
     }
 };
 
-// Runs `body(j, phase, e)` for every sample of every control block: the phase of sample j of
-// the block counted from the block's start (so that samples do not wait on each other), and the
-// envelope level. `setup(block)` gives the block's phase step per sample.
+// Runs `body(i, phase, dt, 1 / dt, e)` for every sample i of every control block: its phase,
+// counted from the block's start (so that samples do not wait on each other), the phase step and
+// the envelope level. `setup(block)` gives the block's phase step per sample.
 template <class Setup, class Body>
 void eachBlock(const Envelope& env, size_t count, double* phase, Setup setup, Body body) {
     double e[controlStep];
@@ -114,9 +114,9 @@ void eachBlock(const Envelope& env, size_t count, double* phase, Setup setup, Bo
         double dt = setup(block);
         size_t n = std::min(count - block, controlStep);
         env.fill(e, block, n);
-        double p0 = *phase;
+        double p0 = *phase, perDt = 1 / dt;
         for (size_t j = 0; j < n; j++)
-            body(block + j, wrapPhase(p0 + (double)j * dt), dt, e[j]);
+            body(block + j, wrapPhase(p0 + (double)j * dt), dt, perDt, e[j]);
         *phase = wrapPhase(p0 + (double)n * dt);
     }
 }
@@ -131,8 +131,7 @@ void renderPulse(const Instrument& in, const NoteSound& note, int rate, float* o
             std::clamp(in.duty + in.pwmDepth * std::sin(musicTwoPi * in.pwmRate * block / rate), 0.05, 0.95);
         return pitch.hz(block) / rate;
     };
-    eachBlock(env, count, &phase, setup, [&](size_t i, double p, double dt, double e) {
-        double perDt = 1 / dt; // the same all through the block: computed once
+    eachBlock(env, count, &phase, setup, [&](size_t i, double p, double dt, double perDt, double e) {
         double s = (p < duty ? 1 : -1) + polyBlep(p, dt, perDt);
         s -= polyBlep(p - duty + (p < duty ? 1 : 0), dt, perDt);
         s -= 2 * duty - 1; // the wave's own offset
@@ -148,7 +147,7 @@ void renderTriangle(const Instrument& in, const NoteSound& note, int rate, float
     double low = 0, lowK = in.cutoff > 0 ? 1 - std::exp(-musicTwoPi * in.cutoff / rate) : 1;
     eachBlock(
         env, count, &phase, [&](size_t block) { return pitch.hz(block) / rate; },
-        [&](size_t i, double p, double, double e) {
+        [&](size_t i, double p, double, double, double e) {
             low += (1 - 4 * std::fabs(p - 0.5) - low) * lowK;
             out[i] = (float)(low * e);
         });
@@ -337,7 +336,7 @@ size_t instrumentNoteLength(const Instrument& in, size_t held, int rate) {
 }
 
 bool instrumentFiltersEachNote(const Instrument& in) {
-    return in.kind != InstrumentKind::saw || in.sweep > 0;
+    return in.kind != InstrumentKind::saw || in.sweep > 0 || in.cutoff > 4000;
 }
 
 void instrumentFilterBus(const Instrument& in, float* left, float* right, size_t count, int rate) {

@@ -22,8 +22,9 @@ size_t instrumentNoteLength(const Instrument& in, size_t held, int rate);
 bool instrumentRenderNote(const Instrument& in, const NoteSound& note, int rate, float* left, float* right,
                           size_t count);
 
-// False for the kinds whose tone filter the renderer runs once over the sum of all the
-// instrument's notes (saw without a sweep: the filter never moves, so one serves every note).
+// False for the instruments whose tone filter the renderer runs once over the sum of all their
+// notes, at half rate: saws with no sweep (the filter never moves, so one serves every note)
+// and a cutoff of 4 kHz at most.
 bool instrumentFiltersEachNote(const Instrument& in);
 // That shared filter, over an instrument's own stereo bus.
 void instrumentFilterBus(const Instrument& in, float* left, float* right, size_t count, int rate);

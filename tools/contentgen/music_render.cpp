@@ -43,8 +43,10 @@ std::vector<size_t> hatChokes(const Score& score) {
         const ScoreNote& n = score.notes[i];
         if (n.drum != drumHat && n.drum != drumOpenHat) continue;
         long& open = pending[(size_t)n.voice];
-        if (open >= 0 && score.notes[(size_t)open].start < n.start)
+        if (open >= 0 && score.notes[(size_t)open].start < n.start) {
             choke[(size_t)open] = place(score, n).start;
+            open = -1;
+        }
         if (n.drum == drumOpenHat) open = (long)i;
     }
     return choke;
@@ -97,9 +99,9 @@ size_t notesEnd(const Score& score, const std::vector<std::vector<float>>& piece
 }
 
 // An instrument whose notes are summed before its tone filter runs once over them: the soft
-// pads, whose filter stays below 3 kHz. They are rendered at half the song's rate (the saws'
-// own band-limiting and the filter keep the folded overtones far down) and drawn back up to
-// the full rate by straight lines between samples, which halves the cost of the thickest chords.
+// pads, whose filter stays at 4 kHz or below. They are rendered at half the song's rate (the
+// saws' own band-limiting and the filter keep the folded overtones far down) and drawn back up
+// to the full rate by straight lines between samples, which halves the cost of the thickest chords.
 constexpr int busRate = musicRate / 2;
 
 struct InstrumentBus {

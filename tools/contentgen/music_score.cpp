@@ -95,7 +95,7 @@ void kindDefaults(Instrument* in) {
         in->indexEnd = 0.2;
         break;
     case InstrumentKind::pluck:
-        *in = {in->name, in->kind, 0.3, 0, 0.001, 1.5, 0, 0.15};
+        *in = {in->name, in->kind, 0.3, 0, 0.001, 1.5, 0, 0.5}; // a string rings on after the key
         break;
     case InstrumentKind::flute:
         *in = {in->name, in->kind, 0.3, 0, 0.05, 0.4, 0.85, 0.12};

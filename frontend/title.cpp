@@ -50,19 +50,7 @@ SceneFunction const optionScene = comingSoonOptionStart;
 // Loads a picture of the game archive and checks that it is large enough for what the title
 // cuts from it. Returns 0, or 1 with a line on stderr.
 int titlePictureLoad(const char* name, Surface** target, int minWidth, int minHeight) {
-    if (archiveLoad(&gameArchive, name) != 0 ||
-        surfaceFromImage(target, gameArchive.lastData, gameArchive.lastSize) != 0) {
-        std::fprintf(stderr, "vantor: cannot load %s from data/2.bzo; the data folder is incomplete\n", name);
-        return 1;
-    }
-    if ((*target)->width < minWidth || (*target)->height < minHeight) {
-        std::fprintf(stderr,
-                     "vantor: %s is %d×%d pixels, at least %d×%d expected; the data folder is out of date\n",
-                     name, (*target)->width, (*target)->height, minWidth, minHeight);
-        surfaceRelease(target);
-        return 1;
-    }
-    return 0;
+    return pictureLoad(&gameArchive, name, target, minWidth, minHeight);
 }
 
 // The title music, looped at the music volume, unless it goes on from the scene before.

@@ -2,8 +2,10 @@
 #include "graphics/picture.h"
 
 #include "platform/picture.h"
+#include "resources/archive.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <new>
 
 // Pixels whose alpha is below this count as transparent: keyed drawing has no partial
@@ -37,5 +39,20 @@ int surfaceFromImage(Surface** surface, const void* bytes, size_t count) {
     }
     surfaceRelease(surface);
     *surface = made;
+    return 0;
+}
+
+int pictureLoad(Archive* archive, const char* name, Surface** target, int minWidth, int minHeight) {
+    if (archiveLoad(archive, name) != 0 || surfaceFromImage(target, archive->lastData, archive->lastSize) != 0) {
+        std::fprintf(stderr, "vantor: cannot load %s; the data folder is incomplete\n", name);
+        return 1;
+    }
+    if ((*target)->width < minWidth || (*target)->height < minHeight) {
+        std::fprintf(stderr,
+                     "vantor: %s is %d×%d pixels, at least %d×%d expected; the data folder is out of date\n",
+                     name, (*target)->width, (*target)->height, minWidth, minHeight);
+        surfaceRelease(target);
+        return 1;
+    }
     return 0;
 }

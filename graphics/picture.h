@@ -11,3 +11,11 @@
 // as (more than half) transparent. Returns 0 on success; 1 when the bytes are no picture or the
 // surface cannot be made, leaving *surface as it was. Safe on loader threads.
 int surfaceFromImage(Surface** surface, const void* bytes, size_t count);
+
+struct Archive;
+
+// Loads the named picture of archive into *target and checks that it is at least
+// minWidth×minHeight, the part a caller cuts from it. Returns 0 on success; 1 with one line on
+// stderr naming the picture when it is missing, damaged or too small (*target is then released
+// if the picture was too small, otherwise left as it was).
+int pictureLoad(Archive* archive, const char* name, Surface** target, int minWidth = 1, int minHeight = 1);

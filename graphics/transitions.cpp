@@ -24,19 +24,7 @@ uint16_t transitionColour;
 int32_t transitionRow;
 
 int presentationPictureLoad(const char* name, Surface** target, int minWidth, int minHeight) {
-    if (archiveLoad(&systemArchive, name) != 0 ||
-        surfaceFromImage(target, systemArchive.lastData, systemArchive.lastSize) != 0) {
-        std::fprintf(stderr, "vantor: cannot load %s; the data folder is incomplete\n", name);
-        return 1;
-    }
-    if ((*target)->width < minWidth || (*target)->height < minHeight) {
-        std::fprintf(stderr,
-                     "vantor: %s is %d×%d pixels, at least %d×%d expected; the data folder is out of date\n",
-                     name, (*target)->width, (*target)->height, minWidth, minHeight);
-        surfaceRelease(target);
-        return 1;
-    }
-    return 0;
+    return pictureLoad(&systemArchive, name, target, minWidth, minHeight);
 }
 
 int transitionsLoad() {

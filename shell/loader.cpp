@@ -109,9 +109,7 @@ void loaderFail() {
 
 int loaderPicture(Archive* archive, const char* name, Surface** target) {
     if (loaderStopped()) return 1;
-    if (archiveLoad(archive, name) != 0 ||
-        surfaceFromImage(target, archive->lastData, archive->lastSize) != 0) {
-        std::fprintf(stderr, "vantor: cannot load %s; the data folder is incomplete\n", name);
+    if (pictureLoad(archive, name, target) != 0) {
         loaderFail();
         return 1;
     }

@@ -3,7 +3,6 @@
 
 #include "graphics/picture.h"
 #include "platform/clock.h"
-#include "resources/archive.h"
 
 #include <chrono>
 #include <cstdio>

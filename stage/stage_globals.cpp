@@ -4,3 +4,5 @@
 // Start-up: stage 0 at Easy until the title chooses.
 int32_t stageNo;
 Difficulty difficulty;
+
+int32_t cameraX, cameraY;

@@ -16,3 +16,7 @@ enum Difficulty : int32_t {
 // reset otherwise: the ranking and the ending read what the stage left.
 extern int32_t stageNo;       // 0 … 8 (0 the extra stage), 9 the tutorial stage
 extern Difficulty difficulty; // Easy … Impossible
+
+// The view's top-left corner in map pixels; 0 at stage set-up, placed each frame by the stage's
+// camera procedure and then clamped to the map (stage/camera.h).
+extern int32_t cameraX, cameraY;

@@ -6,3 +6,6 @@ int32_t stageNo;
 Difficulty difficulty;
 
 int32_t cameraX, cameraY;
+
+int32_t stagePhase;
+uint32_t stageEventFlags;

@@ -20,3 +20,17 @@ extern Difficulty difficulty; // Easy … Impossible
 // The view's top-left corner in map pixels; 0 at stage set-up, placed each frame by the stage's
 // camera procedure and then clamped to the map (stage/camera.h).
 extern int32_t cameraX, cameraY;
+
+// The phase that StageFrame runs this frame (its table index).
+enum StagePhaseIndex : int32_t {
+    PhaseStageTitle = 0,
+    PhaseAction = 1,
+    PhasePause = 2,
+    PhaseTalk = 3,
+    PhaseGameOver = 4,
+    PhaseStageClear = 5,
+};
+extern int32_t stagePhase;
+// Event and scroll bits of the running stage: cleared at set-up, set and cleared by the talk
+// scripts, read by the stage cameras, the dressing and the stage hazards.
+extern uint32_t stageEventFlags;

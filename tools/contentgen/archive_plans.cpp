@@ -20,6 +20,8 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"talk font", buildTalkFont},
              {"title background", buildTitleBackground},
              {"title sheet", buildTitleSheet},
+             {"stage ground", buildStageGround},
+             {"player", buildPlayerBody},
          }},
         {"4",
          {

@@ -34,9 +34,18 @@ int buildOpening(BuildContext& context); // 1/openingbg.foi, 1/openingtool.ehf
 int buildSynthSounds(BuildContext& context);
 
 // data/2.bzo, the game archive.
+int buildPlayerBody(BuildContext& context); // 2/action/player/player.gif
+int buildPlayerSheets(BuildContext& context); // 2/action/player/playertool.gif, playerbullet.gif, playereffect.gif
+int buildStatusFrame(BuildContext& context); // 2/action/flame/flame00.gif, flame01.gif, flametool.gif, flameeffect.gif
 int buildTalkFont(BuildContext& context); // 2/action/subscene/talkfont.gif
 int buildTitleBackground(BuildContext& context); // 2/titlebg.jpg
 int buildTitleSheet(BuildContext& context); // 2/titletool.gif (menu labels, cursor, floating tiles)
+// Every content/stages/<letter>/ with tiles.txt and map.txt: 2/action/stage/s<letter>.map, h<letter>.txt.
+int buildStageGround(BuildContext& context);
+int buildTutorialTiles(BuildContext& context); // 2/action/stage/ct.gif, placed by content/stages/t/tiles.txt
+struct StageTileTable;
+// Reads content/stages/<letter>/tiles.txt. Returns 0, or 1 after reporting where it is wrong.
+int stageTileTableLoad(BuildContext& context, const std::string& letter, StageTileTable* tiles);
 // UTF-8 text (dialogue, captions) to glyph markup with the talk font's table (flags and mode as
 // glyphEncode in graphics/glyph_table.h), appended to *out. A character the font lacks fails the
 // build with the source's name, the line (counted from the start of text) and the character.

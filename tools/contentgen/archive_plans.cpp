@@ -20,6 +20,7 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"talk font", buildTalkFont},
              {"title background", buildTitleBackground},
              {"title sheet", buildTitleSheet},
+             {"player", buildPlayerBody},
              {"stage ground", buildStageGround},
              {"player", buildPlayerBody},
          }},

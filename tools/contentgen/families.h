@@ -37,6 +37,9 @@ int buildSynthSounds(BuildContext& context);
 int buildPlayerBody(BuildContext& context); // 2/action/player/player.gif
 int buildPlayerSheets(BuildContext& context); // 2/action/player/playertool.gif, playerbullet.gif, playereffect.gif
 int buildStatusFrame(BuildContext& context); // 2/action/flame/flame00.gif, flame01.gif, flametool.gif, flameeffect.gif
+int buildPlayerBody(BuildContext& context); // 2/action/player/player.gif
+int buildPlayerSheets(BuildContext& context); // 2/action/player/playertool.gif, playerbullet.gif, playereffect.gif
+int buildStatusFrame(BuildContext& context); // 2/action/flame/flame00.gif, flame01.gif, flametool.gif, flameeffect.gif
 int buildTalkFont(BuildContext& context); // 2/action/subscene/talkfont.gif
 int buildTitleBackground(BuildContext& context); // 2/titlebg.jpg
 int buildTitleSheet(BuildContext& context); // 2/titletool.gif (menu labels, cursor, floating tiles)

@@ -94,7 +94,8 @@ void drawWrap(uint16_t* bits, int32_t pitch, Surface* picture, int32_t width, in
 }
 
 // A w×h region of a picture at (sx, sy) to the screen's top-left corner, by one of the copies.
-template <class Copy> void drawRegion(Surface* picture, int32_t sx, int32_t sy, int32_t w, int32_t h, Copy copy) {
+template <class Copy>
+void drawRegion(Surface* picture, int32_t sx, int32_t sy, int32_t w, int32_t h, Copy copy) {
     if (picture == nullptr || sx < 0 || sy < 0) return;
     uint16_t* src;
     int srcPitch;
@@ -107,13 +108,17 @@ template <class Copy> void drawRegion(Surface* picture, int32_t sx, int32_t sy, 
 }
 
 void drawFull(uint16_t* bits, int32_t pitch, int32_t sy) {
-    drawRegion(backPicture, 0, sy, 640, 480, [&](const uint16_t* s, int32_t sp, int32_t sx, int32_t y, int32_t w,
-                                                 int32_t h) { blitOpaque(bits, pitch, 0, 0, w, h, s, sp, sx, y); });
+    drawRegion(backPicture, 0, sy, 640, 480,
+               [&](const uint16_t* s, int32_t sp, int32_t sx, int32_t y, int32_t w, int32_t h) {
+                   blitOpaque(bits, pitch, 0, 0, w, h, s, sp, sx, y);
+               });
 }
 
 void drawFrontKeyed(uint16_t* bits, int32_t pitch, int32_t w) {
-    drawRegion(frontPicture, 0, 0, w, 480, [&](const uint16_t* s, int32_t sp, int32_t sx, int32_t sy, int32_t ww,
-                                               int32_t h) { blitKeyed(bits, pitch, 0, 0, ww, h, s, sp, sx, sy); });
+    drawRegion(frontPicture, 0, 0, w, 480,
+               [&](const uint16_t* s, int32_t sp, int32_t sx, int32_t sy, int32_t ww, int32_t h) {
+                   blitKeyed(bits, pitch, 0, 0, ww, h, s, sp, sx, sy);
+               });
 }
 
 // Stage 0: the sky-road drifts sideways while the gate is open (flag bit 0).
@@ -125,7 +130,8 @@ void back0Update() {
     if (s->x > (640 << 16)) s->x -= 640 << 16;
 }
 void back0Draw(uint16_t* bits, int32_t pitch) {
-    if (LayerState* s = firstLayer(backLayerList)) drawWrap(bits, pitch, backPicture, 640, s->x >> 16, 0, false);
+    if (LayerState* s = firstLayer(backLayerList))
+        drawWrap(bits, pitch, backPicture, 640, s->x >> 16, 0, false);
 }
 
 void back1Update() {
@@ -135,7 +141,8 @@ void back1Update() {
     }
 }
 void back1Draw(uint16_t* bits, int32_t pitch) {
-    if (LayerState* s = firstLayer(backLayerList)) drawWrap(bits, pitch, backPicture, 1280, s->x, s->y, false);
+    if (LayerState* s = firstLayer(backLayerList))
+        drawWrap(bits, pitch, backPicture, 1280, s->x, s->y, false);
 }
 
 void back2Update() {
@@ -172,11 +179,12 @@ void front4Draw(uint16_t* bits, int32_t pitch) {
     LayerState* s = firstLayer(frontLayerList);
     if (s == nullptr || frontPicture == nullptr) return;
     int32_t x = s->x >> 16;
-    drawRegion(frontPicture, 0, 0, 640, 480, [&](const uint16_t* src, int32_t sp, int32_t, int32_t, int32_t, int32_t) {
-        int32_t w = std::min(640, frontPicture->width);
-        if (x <= w) blitAlphaKeyed(bits, pitch, 0, 0, w - x, 480, src, sp, x, 0, 4096);
-        blitAlphaKeyed(bits, pitch, 640 - x, 0, x, 480, src, sp, 0, 0, 4096);
-    });
+    drawRegion(frontPicture, 0, 0, 640, 480,
+               [&](const uint16_t* src, int32_t sp, int32_t, int32_t, int32_t, int32_t) {
+                   int32_t w = std::min(640, frontPicture->width);
+                   if (x <= w) blitAlphaKeyed(bits, pitch, 0, 0, w - x, 480, src, sp, x, 0, 4096);
+                   blitAlphaKeyed(bits, pitch, 640 - x, 0, x, 480, src, sp, 0, 0, 4096);
+               });
 }
 
 void backFullDraw(uint16_t* bits, int32_t pitch) {
@@ -212,8 +220,8 @@ void front5Draw(uint16_t* bits, int32_t pitch) {
     if (!surfaceLock(frontPicture, &src, &srcPitch)) return;
     for (ObjectNode* n = frontLayerList.first(); n; n = n->next) {
         const RisingSprite* s = listPayload<RisingSprite>(n);
-        blitAlphaKeyed(bits, pitch, (s->x >> 16) - cameraX, (s->y >> 16) - cameraY, 32, 32, src, srcPitch, 0, 0,
-                       0x6000);
+        blitAlphaKeyed(bits, pitch, (s->x >> 16) - cameraX, (s->y >> 16) - cameraY, 32, 32, src, srcPitch, 0,
+                       0, 0x6000);
     }
     surfaceUnlock(frontPicture);
 }
@@ -274,9 +282,9 @@ void front7Draw(uint16_t* bits, int32_t pitch) {
 
 const LayerUpdateProc backUpdate[10] = {back0Update, back1Update, back2Update, back3Update, nullptr,
                                         nullptr,     back6Update, back7Update, back8Update, nullptr};
-const LayerDrawProc backDraw[10] = {back0Draw,    back1Draw, back2Draw,    back3Draw, nullptr,
+const LayerDrawProc backDraw[10] = {back0Draw,    back1Draw,    back2Draw, back3Draw, nullptr,
                                     backFullDraw, backFullDraw, back7Draw, back8Draw, backFullDraw};
-const LayerUpdateProc frontUpdate[10] = {nullptr, nullptr, nullptr, nullptr, front4Update,
+const LayerUpdateProc frontUpdate[10] = {nullptr,      nullptr, nullptr, nullptr, front4Update,
                                          front5Update, nullptr, nullptr, nullptr, nullptr};
 const LayerDrawProc frontDraw[10] = {nullptr,    nullptr, front2Draw, nullptr, front4Draw,
                                      front5Draw, nullptr, front7Draw, nullptr, nullptr};

@@ -20,8 +20,8 @@ struct RisingSprite {
     int32_t age;
 };
 
-extern Surface* backPicture;  // back_<stage>.jpg
-extern Surface* frontPicture; // front_<stage>.gif (front_7.jpg)
+extern Surface* backPicture;      // back_<stage>.jpg
+extern Surface* frontPicture;     // front_<stage>.gif (front_7.jpg)
 extern ObjectList backLayerList;  // LayerState
 extern ObjectList frontLayerList; // LayerState, or RisingSprite on stage 5
 extern int32_t tileClock[8];      // counters of the tile animations

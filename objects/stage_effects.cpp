@@ -117,8 +117,8 @@ void petalsDraw(uint16_t* bits, int32_t pitch) {
     if (petalList.first() == nullptr || !surfaceLock(petalPicture, &src, &srcPitch)) return;
     for (ObjectNode* n = petalList.first(); n; n = n->next) {
         const Petal* p = listPayload<Petal>(n);
-        blitRotateScaleAlpha(bits, pitch, (p->x >> 16) - cameraX, (p->y >> 16) - cameraY, src, srcPitch, 0, 0, 256,
-                             p->scale, p->angle & 511, p->alpha);
+        blitRotateScaleAlpha(bits, pitch, (p->x >> 16) - cameraX, (p->y >> 16) - cameraY, src, srcPitch, 0, 0,
+                             256, p->scale, p->angle & 511, p->alpha);
     }
     surfaceUnlock(petalPicture);
 }
@@ -156,8 +156,8 @@ void risesDraw(uint16_t* bits, int32_t pitch) {
     if (riseList.first() == nullptr || !surfaceLock(risePicture, &src, &srcPitch)) return;
     for (ObjectNode* n = riseList.first(); n; n = n->next) {
         const Rise* r = listPayload<Rise>(n);
-        blitScaleAlpha(bits, pitch, (r->x >> 16) - cameraX, (r->y >> 16) - cameraY, src, srcPitch, 0, 0, 32, r->scale,
-                       0x7000);
+        blitScaleAlpha(bits, pitch, (r->x >> 16) - cameraX, (r->y >> 16) - cameraY, src, srcPitch, 0, 0, 32,
+                       r->scale, 0x7000);
     }
     surfaceUnlock(risePicture);
 }

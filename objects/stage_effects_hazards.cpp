@@ -105,9 +105,9 @@ struct TrapPlacement {
     int32_t vx, vy;           // 16.16
 };
 const TrapPlacement trapPlacements[8] = {
-    {0, -128, 0, 0x8000},          {0, 128, 0, -0x8000},           {-128, 0, 0x8000, 0},
-    {128, 0, -0x8000, 0},          {-128, -128, 0x8000, 0x8000},  {128, 128, -0x8000, -0x8000},
-    {-128, 128, 0x8000, -0x8000},  {128, -128, -0x8000, 0x8000},
+    {0, -128, 0, 0x8000},         {0, 128, 0, -0x8000},         {-128, 0, 0x8000, 0},
+    {128, 0, -0x8000, 0},         {-128, -128, 0x8000, 0x8000}, {128, 128, -0x8000, -0x8000},
+    {-128, 128, 0x8000, -0x8000}, {128, -128, -0x8000, 0x8000},
 };
 
 } // namespace
@@ -117,7 +117,8 @@ void trapSpawn() {
     int32_t d = gameRandomNext() & 7;
     const TrapPlacement& p = trapPlacements[d];
     int32_t cx = (player.x >> 16) + 32, cy = (player.y >> 16) + 32;
-    listPushFront(&trapList, Trap{(cx + p.offsetX) * 65536, (cy + p.offsetY) * 65536, p.vx, p.vy, 0, d, 0, 0});
+    listPushFront(&trapList,
+                  Trap{(cx + p.offsetX) * 65536, (cy + p.offsetY) * 65536, p.vx, p.vy, 0, d, 0, 0});
     playFreeCopy(trapClips, 3);
 }
 
@@ -158,7 +159,8 @@ void trapHits() {
 
 void trapsDraw(uint16_t* bits, int32_t pitch) {
     // The placed seal by direction pair, then the 64×64 shards that fly in.
-    static const int32_t cells[4][4] = {{0, 0, 128, 64}, {0, 64, 32, 128}, {32, 64, 96, 128}, {128, 64, 96, 128}};
+    static const int32_t cells[4][4] = {
+        {0, 0, 128, 64}, {0, 64, 32, 128}, {32, 64, 96, 128}, {128, 64, 96, 128}};
     uint16_t* src;
     int srcPitch;
     if (trapList.first() == nullptr || !surfaceLock(trapPicture, &src, &srcPitch)) return;
@@ -168,8 +170,8 @@ void trapsDraw(uint16_t* bits, int32_t pitch) {
         if (t->moving)
             blitAlphaKeyedCentred(bits, pitch, x, y, 64, 64, src, srcPitch, 64 * pair, 192, t->strength);
         else
-            blitAlphaKeyedCentred(bits, pitch, x, y, cells[pair][2], cells[pair][3], src, srcPitch, cells[pair][0],
-                                  cells[pair][1], t->strength);
+            blitAlphaKeyedCentred(bits, pitch, x, y, cells[pair][2], cells[pair][3], src, srcPitch,
+                                  cells[pair][0], cells[pair][1], t->strength);
     }
     surfaceUnlock(trapPicture);
 }

@@ -20,9 +20,11 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"talk font", buildTalkFont},
              {"title background", buildTitleBackground},
              {"title sheet", buildTitleSheet},
-             {"player", buildPlayerBody},
              {"stage ground", buildStageGround},
              {"player", buildPlayerBody},
+             {"player sheets", buildPlayerSheets},
+             {"status frame", buildStatusFrame},
+             {"sounds", buildSynthSounds},
          }},
         {"4",
          {

@@ -21,10 +21,12 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"title background", buildTitleBackground},
              {"title sheet", buildTitleSheet},
              {"stage ground", buildStageGround},
+             {"tutorial tiles", buildTutorialTiles},
              {"player", buildPlayerBody},
              {"player sheets", buildPlayerSheets},
              {"status frame", buildStatusFrame},
              {"sounds", buildSynthSounds},
+             {"bullet sheets", buildBulletSheets},
          }},
         {"4",
          {

@@ -26,6 +26,7 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"player sheets", buildPlayerSheets},
              {"status frame", buildStatusFrame},
              {"sounds", buildSynthSounds},
+             {"bullet sheets", buildBulletSheets},
          }},
         {"4",
          {

@@ -40,6 +40,7 @@ int buildStatusFrame(BuildContext& context); // 2/action/flame/flame00.gif, flam
 int buildPlayerBody(BuildContext& context); // 2/action/player/player.gif
 int buildPlayerSheets(BuildContext& context); // 2/action/player/playertool.gif, playerbullet.gif, playereffect.gif
 int buildStatusFrame(BuildContext& context); // 2/action/flame/flame00.gif, flame01.gif, flametool.gif, flameeffect.gif
+int buildBulletSheets(BuildContext& context); // 2/action/bullet/bullet.gif, bulleteffect.gif
 int buildTalkFont(BuildContext& context); // 2/action/subscene/talkfont.gif
 int buildTitleBackground(BuildContext& context); // 2/titlebg.jpg
 int buildTitleSheet(BuildContext& context); // 2/titletool.gif (menu labels, cursor, floating tiles)

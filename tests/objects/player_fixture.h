@@ -8,6 +8,7 @@
 #include "objects/player.h"
 #include "shell/game_random.h"
 #include "shell/input.h"
+#include "shell/sine.h"
 #include "stage/stage_globals.h"
 #include "stage/tile_map.h"
 
@@ -47,6 +48,7 @@ struct PlayerStage {
         tileAttr[5] = TileDeath;
         tileAttr[6] = TileConveyorRight;
         tileAttr[7] = TileConveyorLeft;
+        sinTableBuild();
         gameRandomSeed(2024);
         playerInit();
         player.entranceDelay = 0;

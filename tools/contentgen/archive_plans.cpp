@@ -1,5 +1,6 @@
 // Which families fill which archive.
 #include "tools/contentgen/families.h"
+#include "tools/contentgen/family_stage_layers.h"
 
 const std::vector<ArchivePlan>& archivePlans() {
     static const std::vector<ArchivePlan> plans = {
@@ -20,6 +21,9 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"talk font", buildTalkFont},
              {"title background", buildTitleBackground},
              {"title sheet", buildTitleSheet},
+             {"stage back layers 0-3", buildStageBacksA},
+             {"stage back layers 4-6", buildStageBacksB},
+             {"stage back layers 7-9", buildStageBacksC},
              {"stage ground", buildStageGround},
              {"tutorial tiles", buildTutorialTiles},
              {"player", buildPlayerBody},

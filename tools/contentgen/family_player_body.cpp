@@ -40,6 +40,7 @@ struct Pose {
     double armBack = -10, elbowBack = 20, armFront = 10, elbowFront = 20;
     double thighBack = -4, kneeBack = 4, thighFront = 4, kneeFront = 4;
     double spin = 0;     // whole body, positive turns forward (clockwise facing right)
+    double pivotY = 33;  // the row the spin turns about
     double scarfFlow = 20; // the tail's angle from hanging down toward the back
     double scarfWave = 0;
     Face face = FaceCalm;
@@ -91,7 +92,7 @@ struct Skeleton {
 Skeleton skeletonOf(const Pose& p) {
     Skeleton s;
     s.hip = {p.hipX, p.hipY - 2.5}; // poses are set for a hip at 40; the boots end on row 63
-    s.neck = along(s.hip, 180 - p.lean, 15);
+    s.neck = along(s.hip, 180 - p.lean, 14);
     s.shoulder = along(s.neck, -p.lean, 2);
     s.head = along(s.neck, 180 - p.lean - p.headTilt, 9);
     s.kneeB = along(s.hip, p.thighBack, 11.5);
@@ -109,16 +110,16 @@ Skeleton skeletonOf(const Pose& p) {
 }
 
 void drawLeg(cairo_t* cr, Point hip, Point knee, Point foot, double shin, bool back) {
-    strokeLimb(cr, {hip, knee, foot}, 5.5, back ? trousersDeep : trousers);
+    strokeLimb(cr, {hip, knee, foot}, 6.5, back ? trousersDeep : trousers);
     // The boot: a short wedge pointing forward from the ankle.
     const Point toe = along(foot, shin + 90, 5.5);
     const Point heel = along(foot, shin - 90, 1.5);
-    strokeLimb(cr, {heel, toe}, 4.5, back ? bootDeep : boot);
-    strokeLimb(cr, {along(foot, shin + 180, 3), foot}, 5.5, back ? bootDeep : boot);
+    strokeLimb(cr, {heel, toe}, 5, back ? bootDeep : boot);
+    strokeLimb(cr, {along(foot, shin + 180, 3.5), foot}, 6.5, back ? bootDeep : boot);
 }
 
 void drawArm(cairo_t* cr, Point shoulder, Point elbow, Point hand, bool back, double open) {
-    strokeLimb(cr, {shoulder, elbow, hand}, 4.5, back ? coatDeep : coat);
+    strokeLimb(cr, {shoulder, elbow, hand}, 5, back ? coatDeep : coat);
     circlePath(cr, hand.x, hand.y, open > 0 ? 2.9 : 2.4);
     inkFill(cr, back ? skinDeep : skin, 1.4);
 }
@@ -128,11 +129,11 @@ void drawTorso(cairo_t* cr, const Skeleton& s, const Pose& p) {
     cairo_save(cr);
     cairo_translate(cr, s.hip.x, s.hip.y);
     cairo_rotate(cr, p.lean * pi / 180);
-    cairo_move_to(cr, -4.5, -15);
-    cairo_line_to(cr, 4.5, -15);
-    cairo_curve_to(cr, 6.5, -8, 6, -2, 7.5, 4);
-    cairo_line_to(cr, -7.5, 4);
-    cairo_curve_to(cr, -6, -2, -6.5, -8, -4.5, -15);
+    cairo_move_to(cr, -5.5, -15);
+    cairo_line_to(cr, 5.5, -15);
+    cairo_curve_to(cr, 7.5, -8, 7, -2, 8.5, 5);
+    cairo_line_to(cr, -8.5, 5);
+    cairo_curve_to(cr, -7, -2, -7.5, -8, -5.5, -15);
     cairo_close_path(cr);
     setLinear(cr, -6, -15, 6, 4, {{0, coat}, {1, coatDeep}});
     cairo_fill_preserve(cr);
@@ -140,7 +141,7 @@ void drawTorso(cairo_t* cr, const Skeleton& s, const Pose& p) {
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
     // Gold belt and the coat's teal trim line down the front.
-    cairo_rectangle(cr, -6.2, -3, 12.4, 2.6);
+    cairo_rectangle(cr, -7.2, -3, 14.4, 2.8);
     inkFill(cr, gold, 1.1);
     cairo_move_to(cr, 3.2, -14);
     cairo_line_to(cr, 4.2, -3.5);
@@ -234,7 +235,7 @@ void drawHead(cairo_t* cr, const Skeleton& s, const Pose& p) {
     cairo_save(cr);
     cairo_translate(cr, s.head.x, s.head.y);
     cairo_rotate(cr, (p.lean + p.headTilt) * pi / 180);
-    cairo_scale(cr, 1.12, 1.12);
+    cairo_scale(cr, 1.16, 1.16);
     // Spiky hair sweeping back, behind the face.
     cairo_move_to(cr, 5, -6);
     cairo_line_to(cr, 1, -10.5);
@@ -339,7 +340,7 @@ void drawExtraFront(cairo_t* cr, const Pose& p, const Skeleton& s) {
     }
     if (p.extra == ExtraCall) {
         // The item call: a gold star above the raised hand.
-        const Point c = along(s.handF, 180, 5);
+        const Point c = along(s.handF, 180, 3);
         starPath(cr, c.x, c.y, 4, 4 + 3 * p.extraAmount, 1.8, p.extraAmount * 0.125);
         inkFill(cr, goldLight, 1.2);
         glint(cr, c.x, c.y, 3, creamWhite, 1);
@@ -358,7 +359,7 @@ void drawExtraFront(cairo_t* cr, const Pose& p, const Skeleton& s) {
 void drawHero(cairo_t* cr, const Pose& p) {
     const Skeleton s = skeletonOf(p);
     cairo_save(cr);
-    const double pivotX = 31, pivotY = 33;
+    const double pivotX = 31, pivotY = p.pivotY;
     cairo_translate(cr, pivotX, pivotY);
     cairo_rotate(cr, p.spin * pi / 180);
     cairo_translate(cr, -pivotX, -pivotY);
@@ -428,7 +429,7 @@ Pose run(int i) {
 
 Pose rising(int i) {
     Pose p;
-    p.hipY = 37;
+    p.hipY = 39;
     p.thighFront = 50;
     p.kneeFront = 80;
     p.thighBack = -6;
@@ -455,6 +456,7 @@ Pose somersault(int i) {
     p.lean = 30;
     p.headTilt = 20;
     p.spin = i == 0 ? 150 : 300;
+    p.pivotY = 30;
     p.scarfFlow = 100;
     p.scarfWave = i * 2.5;
     return p;

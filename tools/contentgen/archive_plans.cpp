@@ -21,6 +21,8 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"talk font", buildTalkFont},
              {"title background", buildTitleBackground},
              {"title sheet", buildTitleSheet},
+             {"stage front layers", buildStageFronts},
+             {"stage effect pictures", buildStageEffectArt},
              {"stage back layers 0-3", buildStageBacksA},
              {"stage back layers 4-6", buildStageBacksB},
              {"stage back layers 7-9", buildStageBacksC},

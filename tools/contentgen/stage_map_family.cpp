@@ -1,5 +1,6 @@
 // The stages' ground: every content/stages/<letter>/ that holds a tile table (tiles.txt) and a
-// map (map.txt) becomes 2/action/stage/s<letter>.map and 2/action/stage/h<letter>.txt.
+// map (map.txt) becomes 2/action/stage/s<letter>.map and 2/action/stage/h<letter>.txt. A folder
+// with only one of the two, or with them under a name that is no stage letter, fails the build.
 #include "tools/contentgen/families.h"
 #include "tools/contentgen/stage_map_source.h"
 
@@ -72,6 +73,9 @@ int buildStageGround(BuildContext& context) {
     std::sort(letters.begin(), letters.end());
     int failed = 0;
     for (const std::string& letter : letters) {
+        // Folders hold other stage material too; only one with ground sources is compiled.
+        if (!fs::exists(root / letter / "map.txt", error) && !fs::exists(root / letter / "tiles.txt", error))
+            continue;
         if (!isStageLetter(letter)) {
             buildFailure(context, (root / letter).string(), "a stage folder is named 0 to 8 or t");
             failed = 1;

@@ -168,20 +168,24 @@ void petal(BuildContext& context) {
     writeKeyedLayer(context, "2/action/more/sakura.gif", c);
 }
 
+// The stage lays this over everything at a little over half strength and then darkens the
+// whole screen as much again, so the veil is painted light: pale smoke lit by the lava below.
 void veil(BuildContext& context) {
     Canvas c(640, 480);
     cairo_t* cr = c.cr;
     Rng rng(0xE4E4u);
-    paintEmberRidge(c, rng, 0.7);
-    // Heavy smoke rolling over the spires.
+    paintEmberRidge(c, rng, 1.0);
+    setLinear(cr, 0, 0, 0, 480,
+              {{0, hexRgb(0x8A7A9A), 0.45}, {0.6, hexRgb(0xB08A7A), 0.4}, {1, emberOrange, 0.5}});
+    cairo_paint(cr);
     for (int i = 0; i < 60; i++) {
         double x = rng.range(-60, 700), y = rng.range(-20, 420), r = rng.range(60, 140);
         setRadial(cr, x, y, 0, r,
-                  {{0, hexRgb(0x3A3044), 0.5}, {0.7, hexRgb(0x2A2236), 0.25}, {1, hexRgb(0x2A2236), 0}});
+                  {{0, hexRgb(0xC8B0C0), 0.35}, {0.7, hexRgb(0x9A8098), 0.18}, {1, hexRgb(0x9A8098), 0}});
         circlePath(cr, x, y, r);
         cairo_fill(cr);
     }
-    vignette(c, 0.5);
+    glow(cr, 320, 520, 360, goldLight, 0.35);
     writeOpaqueLayer(context, "2/action/more/shinnrei.jpg", c);
 }
 

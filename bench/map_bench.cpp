@@ -22,7 +22,8 @@ struct MapBench {
                 tileSheet->pixels[(size_t)y * tileSheet->pitch + x] =
                     (y % 64) < 16 ? 0 : (uint16_t)(0x0841 + x * 7 + y * 13); // keyed sky over the ground
         std::vector<uint8_t> tiles((size_t)width * height);
-        for (size_t i = 0; i < tiles.size(); i++) tiles[i] = (uint8_t)(1 + i * 37 % 127);
+        for (size_t i = 0; i < tiles.size(); i++)
+            tiles[i] = (uint8_t)(1 + i * 37 % 127);
         mapBuildTiles(width, height, tiles.data());
         setClipRect(640, 480);
     }
@@ -50,7 +51,8 @@ BENCHMARK(BM_MapDraw)->Unit(benchmark::kMicrosecond);
 
 void BM_MapBuild400x200(benchmark::State& state) {
     std::vector<uint8_t> tiles(400 * 200);
-    for (size_t i = 0; i < tiles.size(); i++) tiles[i] = (uint8_t)(i * 131 % 256); // half of them 128 or more
+    for (size_t i = 0; i < tiles.size(); i++)
+        tiles[i] = (uint8_t)(i * 131 % 256); // half of them 128 or more
     std::vector<uint8_t> file = mapFileWrite(400, 200, tiles.data());
     for (auto _ : state) {
         mapBuild(file.data(), file.size());

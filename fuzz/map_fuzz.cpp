@@ -18,7 +18,8 @@ namespace {
 
 int32_t word(const uint8_t* data, size_t size, size_t at) {
     uint32_t v = 0;
-    for (size_t i = 0; i < 4; i++) v |= (uint32_t)(at + i < size ? data[at + i] : 0) << (8 * i);
+    for (size_t i = 0; i < 4; i++)
+        v |= (uint32_t)(at + i < size ? data[at + i] : 0) << (8 * i);
     return (int32_t)v;
 }
 
@@ -29,11 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (tileSheet == nullptr) {
         surfaceCreate(&tileSheet, 1024, 320); // five rows: codes of the last three lie outside it
         setClipRect(640, 480);
-        for (uint32_t& a : tileAttr) a = TileSolid;
+        for (uint32_t& a : tileAttr)
+            a = TileSolid;
         tileAttr[0] = 0;
     }
     // The map's size may ask for more than the bytes hold; refuse huge maps before allocating.
-    if (size >= 8 && (uint64_t)(uint32_t)word(data, size, 0) * (uint32_t)word(data, size, 4) > (1u << 22)) return 0;
+    if (size >= 8 && (uint64_t)(uint32_t)word(data, size, 0) * (uint32_t)word(data, size, 4) > (1u << 22))
+        return 0;
     if (mapBuild(data, size) != 0) return 0;
     for (size_t i = 0; i < (size_t)mapWidth * mapHeight; i++)
         if (mapTiles[i] >= tileCodeCount) std::abort();

@@ -50,7 +50,8 @@ int mapBuildTiles(uint32_t width, uint32_t height, const uint8_t* tiles) {
     uint8_t* copy = (uint8_t*)std::malloc(count == 0 ? 1 : count);
     if (copy == nullptr) return 0; // the previous map stays
     // Codes of 128 or more have no attribute entry: they read as the empty code 0.
-    for (size_t i = 0; i < count; i++) copy[i] = tiles[i] < tileCodeCount ? tiles[i] : 0;
+    for (size_t i = 0; i < count; i++)
+        copy[i] = tiles[i] < tileCodeCount ? tiles[i] : 0;
     std::free(mapTiles);
     mapTiles = copy;
     mapWidth = width;
@@ -86,7 +87,8 @@ int tileAttrParse(const char* text) {
 
 uint8_t tileAt(int32_t x, int32_t y) {
     if (mapTiles == nullptr || x < 0 || y < 0 || tileWidth <= 0 || tileHeight <= 0) return 0;
-    if ((int64_t)x >= (int64_t)mapWidth * tileWidth || (int64_t)y >= (int64_t)mapHeight * tileHeight) return 0;
+    if ((int64_t)x >= (int64_t)mapWidth * tileWidth || (int64_t)y >= (int64_t)mapHeight * tileHeight)
+        return 0;
     return mapTiles[(size_t)(y / tileHeight) * mapWidth + (size_t)(x / tileWidth)];
 }
 

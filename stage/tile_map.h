@@ -32,9 +32,9 @@ extern Surface* tileSheet;
 // attribute file does not give keep their previous value.
 extern uint32_t tileAttr[tileCodeCount];
 // View and tile constants, set by StageSetup (and already holding these values at start-up).
-extern int32_t viewWidth, viewHeight;   // 640, 480
-extern int32_t tileWidth, tileHeight;   // 64, 64
-extern int32_t sheetColumns;            // 16
+extern int32_t viewWidth, viewHeight; // 640, 480
+extern int32_t tileWidth, tileHeight; // 64, 64
+extern int32_t sheetColumns;          // 16
 
 // Builds the map from the bytes of a map file (normally gameArchive's lastData and lastSize):
 // width and height in tiles (uint32 little-endian each), then width × height codes row after row.

@@ -10,7 +10,8 @@ uint32_t readLittle32(const uint8_t* p) {
 }
 
 void writeLittle32(std::vector<uint8_t>* out, uint32_t v) {
-    for (int i = 0; i < 4; i++) out->push_back((uint8_t)(v >> (8 * i)));
+    for (int i = 0; i < 4; i++)
+        out->push_back((uint8_t)(v >> (8 * i)));
 }
 
 int hexDigit(char c) {
@@ -27,11 +28,14 @@ bool isBlank(char c) {
 // The number of one field (length characters, line feeds already dropped).
 uint32_t readField(const char* field, int length) {
     int i = 0;
-    while (i < length && isBlank(field[i])) i++;
-    if (i + 2 < length && field[i] == '0' && (field[i + 1] == 'x' || field[i + 1] == 'X') && hexDigit(field[i + 2]) >= 0)
+    while (i < length && isBlank(field[i]))
+        i++;
+    if (i + 2 < length && field[i] == '0' && (field[i + 1] == 'x' || field[i + 1] == 'X') &&
+        hexDigit(field[i + 2]) >= 0)
         i += 2;
     uint32_t value = 0;
-    for (; i < length && hexDigit(field[i]) >= 0; i++) value = (value << 4) | (uint32_t)hexDigit(field[i]);
+    for (; i < length && hexDigit(field[i]) >= 0; i++)
+        value = (value << 4) | (uint32_t)hexDigit(field[i]);
     return value;
 }
 

@@ -41,7 +41,8 @@ TEST(TileAttributes, ReadsTheListByItsRules) {
 }
 
 TEST(TileAttributes, TheTextEndsAtItsNul) {
-    const char text[] = "5,6\0" "7,8,";
+    const char text[] = "5,6\0"
+                        "7,8,";
     uint32_t table[4] = {untouched, untouched, untouched, untouched};
     EXPECT_EQ(tileAttrRead(text, table, 4), 1);
     EXPECT_EQ(table[0], 5u);
@@ -50,8 +51,10 @@ TEST(TileAttributes, TheTextEndsAtItsNul) {
 
 TEST(TileAttributes, ParseFillsTheTableAndIgnoresValuesPastTheLast) {
     std::string text;
-    for (int i = 0; i < 130; i++) text += std::to_string(i % 10) + ",";
-    for (uint32_t& a : tileAttr) a = untouched;
+    for (int i = 0; i < 130; i++)
+        text += std::to_string(i % 10) + ",";
+    for (uint32_t& a : tileAttr)
+        a = untouched;
     EXPECT_EQ(tileAttrParse(text.c_str()), 0);
     EXPECT_EQ(tileAttr[0], 0u);
     EXPECT_EQ(tileAttr[127], 7u);
@@ -59,12 +62,14 @@ TEST(TileAttributes, ParseFillsTheTableAndIgnoresValuesPastTheLast) {
     tileAttrParse("1,1,");
     EXPECT_EQ(tileAttr[1], 1u);
     EXPECT_EQ(tileAttr[2], 2u);
-    for (uint32_t& a : tileAttr) a = 0;
+    for (uint32_t& a : tileAttr)
+        a = 0;
 }
 
 TEST(TileAttributes, WrittenTextReadsBackTheSame) {
     uint32_t values[tileCodeCount], back[tileCodeCount] = {};
-    for (int i = 0; i < tileCodeCount; i++) values[i] = (uint32_t)(i * 2654435761u);
+    for (int i = 0; i < tileCodeCount; i++)
+        values[i] = (uint32_t)(i * 2654435761u);
     std::string text = tileAttrWrite(values, tileCodeCount);
     EXPECT_EQ(tileAttrRead(text.c_str(), back, tileCodeCount), tileCodeCount);
     EXPECT_TRUE(std::equal(std::begin(values), std::end(values), std::begin(back)));

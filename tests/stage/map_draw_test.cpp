@@ -29,7 +29,8 @@ struct SheetScope {
         surfaceRelease(&screen);
     }
     void fill(uint16_t colour) {
-        for (int i = 0; i < screen->pitch * screen->height; i++) screen->pixels[i] = colour;
+        for (int i = 0; i < screen->pitch * screen->height; i++)
+            screen->pixels[i] = colour;
     }
     uint16_t at(int x, int y) const { return screen->pixels[(size_t)y * screen->pitch + x]; }
     void draw() { mapDraw(screen->pixels, screen->pitch); }

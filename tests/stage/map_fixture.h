@@ -22,15 +22,18 @@ struct MapScope {
     explicit MapScope(const std::vector<std::string>& rows) {
         std::vector<uint8_t> tiles;
         for (const std::string& row : rows)
-            for (char c : row) tiles.push_back(codeOf(c));
+            for (char c : row)
+                tiles.push_back(codeOf(c));
         mapBuildTiles((uint32_t)rows[0].size(), (uint32_t)rows.size(), tiles.data());
-        for (uint32_t& a : tileAttr) a = 0;
+        for (uint32_t& a : tileAttr)
+            a = 0;
         tileAttr[1] = TileSolid;
         cameraX = cameraY = 0;
     }
     ~MapScope() {
         mapRelease();
-        for (uint32_t& a : tileAttr) a = 0;
+        for (uint32_t& a : tileAttr)
+            a = 0;
         cameraX = cameraY = 0;
     }
 };

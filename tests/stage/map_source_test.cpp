@@ -50,9 +50,11 @@ TEST(StageSources, CompileToFilesTheGameReadsBack) {
     ASSERT_EQ(mapBuild(bytes.data(), bytes.size()), 0);
     const uint8_t want[2][6] = {{0, 0, 48, 33, 0, 100}, {1, 1, 37, 37, 9, 1}};
     for (int r = 0; r < 2; r++)
-        for (int c = 0; c < 6; c++) EXPECT_EQ(tileAt64(c * 64 + 5, r * 64 + 5), want[r][c]) << r << "," << c;
+        for (int c = 0; c < 6; c++)
+            EXPECT_EQ(tileAt64(c * 64 + 5, r * 64 + 5), want[r][c]) << r << "," << c;
     std::string attributes = stageAttributeText(tiles);
-    for (uint32_t& a : tileAttr) a = 0xFFFF; // every entry is given: nothing of before survives
+    for (uint32_t& a : tileAttr)
+        a = 0xFFFF; // every entry is given: nothing of before survives
     tileAttrParse(attributes.c_str());
     EXPECT_EQ(tileAttr[1], (uint32_t)TileSolid);
     EXPECT_EQ(tileAttr[33], (uint32_t)TileOneWay);
@@ -61,7 +63,8 @@ TEST(StageSources, CompileToFilesTheGameReadsBack) {
     EXPECT_EQ(tileAttr[48], 0u);
     EXPECT_EQ(tileAttr[127], 0u);
     mapRelease();
-    for (uint32_t& a : tileAttr) a = 0;
+    for (uint32_t& a : tileAttr)
+        a = 0;
 }
 
 struct Refusal {
@@ -76,14 +79,17 @@ TEST(StageSources, RefuseFaultsWithFileLineAndColumn) {
     const std::string head = "legend\n. empty\n# ground\n";
     const std::string legend = "legend\n.  empty\nG  ground\n";
     const Refusal refusals[] = {
-        {"unknown tile in the legend", false, legend + "q  gravel\ngrid\n..\n", 4, 4, "unknown tile 'gravel'"},
-        {"unknown character in the grid", false, legend + "grid\nG.G\nG?G\n", 6, 2, "unknown tile character '?'"},
+        {"unknown tile in the legend", false, legend + "q  gravel\ngrid\n..\n", 4, 4,
+         "unknown tile 'gravel'"},
+        {"unknown character in the grid", false, legend + "grid\nG.G\nG?G\n", 6, 2,
+         "unknown tile character '?'"},
         {"'#' cannot name a tile", false, head + "grid\n#.\n", 5, 1, "begins a comment"},
         {"a short row", false, legend + "grid\nGGG\nGG\n", 6, 3, "ragged row"},
         {"a long row", false, legend + "grid\nGGG\nGGGG\n", 6, 4, "ragged row"},
         {"a blank line inside the grid", false, legend + "grid\nGG\n\nGG\n", 6, 1, "ragged row"},
         {"a code above 127 in the legend", false, legend + "z  128\ngrid\nz\n", 4, 4, "above 127"},
-        {"a character given twice", false, legend + "G  empty\ngrid\nG\n", 4, 1, "already in the legend on line 3"},
+        {"a character given twice", false, legend + "G  empty\ngrid\nG\n", 4, 1,
+         "already in the legend on line 3"},
         {"two tiles on one line", false, legend + "h  empty ground\ngrid\nh\n", 4, 10, "one tile"},
         {"no legend line", false, ".  empty\n", 1, 1, "starts with a line \"legend\""},
         {"no grid", false, legend, 4, 1, "no \"grid\""},
@@ -139,10 +145,13 @@ TEST(StageSources, TheTutorialCourseFitsItsFixedPoints) {
     EXPECT_EQ(attributesAt(6, 6), 0u);
     EXPECT_EQ(attributesAt(6, 5), 0u);
     EXPECT_NE(attributesAt(6, 7) & TileSolid, 0u);
-    for (uint32_t c = 0; c < grid.width; c++) EXPECT_NE(attributesAt(c, grid.height - 1) & TileSolid, 0u) << c;
-    for (const StageTile& tile : tiles.tiles) EXPECT_LT(tile.code, 64) << tile.name;
+    for (uint32_t c = 0; c < grid.width; c++)
+        EXPECT_NE(attributesAt(c, grid.height - 1) & TileSolid, 0u) << c;
+    for (const StageTile& tile : tiles.tiles)
+        EXPECT_LT(tile.code, 64) << tile.name;
     uint32_t used = 0;
-    for (uint32_t i = 0; i < grid.width * grid.height; i++) used |= attributesAt(i % grid.width, i / grid.width);
+    for (uint32_t i = 0; i < grid.width * grid.height; i++)
+        used |= attributesAt(i % grid.width, i / grid.width);
     EXPECT_EQ(used, (uint32_t)(TileSolid | TileOneWay | TileSpike | TileConveyorRight))
         << "solid ground, planks, spikes and a conveyor, and nothing that kills";
 }

@@ -127,11 +127,16 @@ struct ClampCase {
 
 TEST(Camera, ClampsToTheMapAndOnSmallMapsToTheNegativeBound) {
     const ClampCase cases[] = {
-        {20, 10, -5, -1, 0, 0},      {20, 10, 700, 200, 640, 160}, {20, 10, 640, 160, 640, 160},
+        {20, 10, -5, -1, 0, 0},
+        {20, 10, 700, 200, 640, 160},
+        {20, 10, 640, 160, 640, 160},
         {20, 10, 300, 100, 300, 100},
         // 5 × 5 tiles is 320 × 320 pixels: the bounds are −320 and −160.
-        {5, 5, 0, 0, -320, -160},    {5, 5, 10, 7, -320, -160},    {5, 5, -1, -1, 0, 0},
-        {5, 5, -320, -160, 0, 0},    {10, 8, 3, 3, 0, 3},
+        {5, 5, 0, 0, -320, -160},
+        {5, 5, 10, 7, -320, -160},
+        {5, 5, -1, -1, 0, 0},
+        {5, 5, -320, -160, 0, 0},
+        {10, 8, 3, 3, 0, 3},
     };
     for (const ClampCase& c : cases) {
         MapScope map(std::vector<std::string>(c.height, std::string(c.width, '.')));

@@ -8,9 +8,9 @@
 #include <map>
 
 #include "tools/contentgen/families.h"
+#include "tools/contentgen/family_stage_tiles_t_paint.h"
 #include "tools/contentgen/palette.h"
 #include "tools/contentgen/stage_map_source.h"
-#include "tools/contentgen/family_stage_tiles_t_paint.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ const std::map<std::string, Painter>& painters() {
 
 uint32_t nameSeed(const std::string& name) {
     uint32_t h = 2166136261u;
-    for (char c : name) h = (h ^ (uint8_t)c) * 16777619u;
+    for (char c : name)
+        h = (h ^ (uint8_t)c) * 16777619u;
     return h;
 }
 
@@ -70,7 +71,8 @@ int buildTutorialTiles(BuildContext& context) {
         if (tile.code == 0) continue; // the empty code is never drawn
         auto painter = painters().find(tile.name);
         if (painter == painters().end()) {
-            buildFailure(context, entry, "no picture for the tile '" + tile.name + "' of content/stages/t/tiles.txt");
+            buildFailure(context, entry,
+                         "no picture for the tile '" + tile.name + "' of content/stages/t/tiles.txt");
             return 1;
         }
         if ((tile.code >> 4) * 64 + 64 > sheetHeight) {

@@ -82,15 +82,18 @@ void paintEarth(cairo_t* cr, Rng& rng, int pebbles) {
     for (int i = 0; i < 3; i++) {
         double y0 = 12 + i * 20 + rng.range(-3, 3);
         cairo_move_to(cr, 0, y0);
-        for (int x = 0; x <= 64; x += 4) cairo_line_to(cr, x, y0 + 2.2 * std::sin(2 * pi * (x / 64.0 * 2 + i * 0.3)));
+        for (int x = 0; x <= 64; x += 4)
+            cairo_line_to(cr, x, y0 + 2.2 * std::sin(2 * pi * (x / 64.0 * 2 + i * 0.3)));
         setColour(cr, earthDark, 0.35);
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
     }
     for (int i = 0; i < 16; i++)
-        wrappedDot(cr, rng.range(0, 64), rng.range(0, 64), rng.range(1.2, 2.6), rng.range(0.8, 1.6), earthDark, 0.55);
+        wrappedDot(cr, rng.range(0, 64), rng.range(0, 64), rng.range(1.2, 2.6), rng.range(0.8, 1.6),
+                   earthDark, 0.55);
     for (int i = 0; i < 10; i++)
-        wrappedDot(cr, rng.range(0, 64), rng.range(0, 64), rng.range(0.8, 1.8), rng.range(0.6, 1.2), earthLight, 0.5);
+        wrappedDot(cr, rng.range(0, 64), rng.range(0, 64), rng.range(0.8, 1.8), rng.range(0.6, 1.2),
+                   earthLight, 0.5);
     for (int i = 0; i < pebbles; i++)
         pebble(cr, 14 + i * 18 + rng.range(-3, 3), rng.range(16, 50), rng.range(4.5, 7.5), rng);
 }
@@ -122,7 +125,8 @@ void paintEarthSide(cairo_t* cr, Rng& rng, bool left) {
 
 // The grass cap's lower edge: a wavy fringe repeating every 64 pixels.
 static double grassBottom(double x) {
-    return 16 + 5 * (0.5 + 0.5 * std::cos(2 * pi * 4 * (x - 8) / 64)) + 2.5 * (0.5 + 0.5 * std::cos(2 * pi * 3 * x / 64 + 1));
+    return 16 + 5 * (0.5 + 0.5 * std::cos(2 * pi * 4 * (x - 8) / 64)) +
+           2.5 * (0.5 + 0.5 * std::cos(2 * pi * 3 * x / 64 + 1));
 }
 
 static void grassCapPath(cairo_t* cr, bool leftEnd) {
@@ -133,7 +137,8 @@ static void grassCapPath(cairo_t* cr, bool leftEnd) {
         cairo_move_to(cr, -2, 4);
     }
     cairo_line_to(cr, 66, 4);
-    for (double x = 66; x >= (leftEnd ? 8 : -2); x -= 1) cairo_line_to(cr, x, grassBottom(x));
+    for (double x = 66; x >= (leftEnd ? 8 : -2); x -= 1)
+        cairo_line_to(cr, x, grassBottom(x));
     if (leftEnd) cairo_curve_to(cr, 5, 24, 3, 32, 0, 34);
     cairo_close_path(cr);
 }
@@ -199,8 +204,8 @@ void paintStone(cairo_t* cr, Rng& rng, double yOffset) {
         double y = yOffset + course * 32;
         for (double x = course ? -16 : 0; x < 64; x += 32) {
             double shade = rng.range(-0.06, 0.06);
-            bevelBlock(cr, x + 1.5, y + 1.5, 29, 29, shadeRgb(stoneLight, 1 + shade), shadeRgb(stoneMid, 1 + shade),
-                       stoneDark);
+            bevelBlock(cr, x + 1.5, y + 1.5, 29, 29, shadeRgb(stoneLight, 1 + shade),
+                       shadeRgb(stoneMid, 1 + shade), stoneDark);
         }
     }
     // A little moss in the joints: this is a garden.

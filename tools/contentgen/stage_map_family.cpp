@@ -68,7 +68,8 @@ int buildStageGround(BuildContext& context) {
     fs::path root = context.contentRoot / "stages";
     std::vector<std::string> letters;
     std::error_code error;
-    for (auto it = fs::directory_iterator(root, error); !error && it != fs::directory_iterator(); it.increment(error))
+    for (auto it = fs::directory_iterator(root, error); !error && it != fs::directory_iterator();
+         it.increment(error))
         if (it->is_directory()) letters.push_back(it->path().filename().string());
     std::sort(letters.begin(), letters.end());
     int failed = 0;

@@ -7,8 +7,12 @@
 #include <cstring>
 
 const StageAttributeWord stageAttributeWords[7] = {
-    {"solid", TileSolid},   {"oneway", TileOneWay}, {"spike", TileSpike},
-    {"hazard", TileHazard}, {"death", TileDeath},   {"conveyor-right", TileConveyorRight},
+    {"solid", TileSolid},
+    {"oneway", TileOneWay},
+    {"spike", TileSpike},
+    {"hazard", TileHazard},
+    {"death", TileDeath},
+    {"conveyor-right", TileConveyorRight},
     {"conveyor-left", TileConveyorLeft},
 };
 
@@ -31,7 +35,8 @@ std::vector<Word> splitWords(std::string_view line) {
         }
         if (line[i] == '#') break;
         size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') i++;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            i++;
         words.push_back({line.substr(start, i - start), (int)start + 1});
     }
     return words;
@@ -67,7 +72,8 @@ bool allDigits(std::string_view s) {
 // A tile code written as a decimal number: 0 … 127, or -1 after setting *error.
 int readCode(const std::string& file, int line, const Word& word, StageSourceError* error) {
     if (!allDigits(word.text) || word.text.size() > 9) {
-        fail(error, file, line, word.column, "'" + std::string(word.text) + "' is not a tile code (0 to 127)");
+        fail(error, file, line, word.column,
+             "'" + std::string(word.text) + "' is not a tile code (0 to 127)");
         return -1;
     }
     int code = std::stoi(std::string(word.text));
@@ -81,7 +87,8 @@ int readCode(const std::string& file, int line, const Word& word, StageSourceErr
 
 bool validName(std::string_view name) {
     for (char c : name)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+              c == '_'))
             return false;
     return !allDigits(name);
 }
@@ -94,7 +101,8 @@ uint32_t attributeBit(std::string_view word) {
 
 std::string attributeWordList() {
     std::string list;
-    for (const StageAttributeWord& w : stageAttributeWords) list += std::string(list.empty() ? "" : ", ") + w.word;
+    for (const StageAttributeWord& w : stageAttributeWords)
+        list += std::string(list.empty() ? "" : ", ") + w.word;
     return list;
 }
 
@@ -104,11 +112,14 @@ int parseTileLine(const std::string& file, int line, const std::vector<Word>& wo
     const Word& name = words[0];
     if (!validName(name.text))
         return fail(error, file, line, name.column,
-                    "'" + std::string(name.text) + "' is not a tile name (letters, digits, '-' and '_', not a number)");
+                    "'" + std::string(name.text) +
+                        "' is not a tile name (letters, digits, '-' and '_', not a number)");
     if (const StageTile* same = out->find(name.text))
         return fail(error, file, line, name.column,
-                    "tile '" + std::string(name.text) + "' is already named on line " + std::to_string(same->line));
-    if (words.size() < 2) return fail(error, file, line, name.column + (int)name.text.size(), "a tile code is missing");
+                    "tile '" + std::string(name.text) + "' is already named on line " +
+                        std::to_string(same->line));
+    if (words.size() < 2)
+        return fail(error, file, line, name.column + (int)name.text.size(), "a tile code is missing");
     int code = readCode(file, line, words[1], error);
     if (code < 0) return 1;
     for (const StageTile& tile : out->tiles)
@@ -121,8 +132,8 @@ int parseTileLine(const std::string& file, int line, const std::vector<Word>& wo
         uint32_t bit = attributeBit(words[i].text);
         if (bit == 0)
             return fail(error, file, line, words[i].column,
-                        "unknown attribute '" + std::string(words[i].text) + "' (one of " + attributeWordList() +
-                            ", or - for none)");
+                        "unknown attribute '" + std::string(words[i].text) + "' (one of " +
+                            attributeWordList() + ", or - for none)");
         attributes |= bit;
     }
     out->tiles.push_back({std::string(name.text), code, attributes, line});
@@ -134,7 +145,8 @@ int legendCode(const std::string& file, int line, const Word& value, const Stage
                StageSourceError* error) {
     if (allDigits(value.text)) return readCode(file, line, value, error);
     if (const StageTile* tile = tiles.find(value.text)) return tile->code;
-    fail(error, file, line, value.column, "unknown tile '" + std::string(value.text) + "' (not in the tile table)");
+    fail(error, file, line, value.column,
+         "unknown tile '" + std::string(value.text) + "' (not in the tile table)");
     return -1;
 }
 
@@ -154,7 +166,8 @@ int parseLegendLine(const std::string& file, int line, std::string_view text, co
     unsigned char c = (unsigned char)key.text[0];
     if (legend->code[c] >= 0)
         return fail(error, file, line, key.column,
-                    std::string("'") + (char)c + "' is already in the legend on line " + std::to_string(legend->line[c]));
+                    std::string("'") + (char)c + "' is already in the legend on line " +
+                        std::to_string(legend->line[c]));
     if (words.size() != 2)
         return fail(error, file, line, words.size() < 2 ? key.column + 1 : words[2].column,
                     words.size() < 2 ? "a tile name or code is missing" : "one tile per legend line");
@@ -165,8 +178,8 @@ int parseLegendLine(const std::string& file, int line, std::string_view text, co
     return 0;
 }
 
-int parseGridRow(const std::string& file, int line, std::string_view row, const Legend& legend, StageGrid* out,
-                 StageSourceError* error) {
+int parseGridRow(const std::string& file, int line, std::string_view row, const Legend& legend,
+                 StageGrid* out, StageSourceError* error) {
     if (out->height > 0 && row.size() != out->width) {
         int column = (int)std::min<size_t>(row.size(), out->width) + 1;
         return fail(error, file, line, column,
@@ -176,8 +189,8 @@ int parseGridRow(const std::string& file, int line, std::string_view row, const 
     for (size_t i = 0; i < row.size(); i++) {
         unsigned char c = (unsigned char)row[i];
         if (legend.code[c] < 0) {
-            std::string shown = c >= 33 && c <= 126 ? std::string("'") + (char)c + "'"
-                                                    : "byte " + std::to_string(c);
+            std::string shown =
+                c >= 33 && c <= 126 ? std::string("'") + (char)c + "'" : "byte " + std::to_string(c);
             return fail(error, file, line, (int)i + 1,
                         "unknown tile character " + shown +
                             (c == '#' ? " ('#' begins a comment in the legend, so it cannot name a tile)"
@@ -202,7 +215,8 @@ const StageTile* StageTileTable::find(std::string_view name) const {
     return nullptr;
 }
 
-int stageTilesParse(const std::string& file, std::string_view text, StageTileTable* out, StageSourceError* error) {
+int stageTilesParse(const std::string& file, std::string_view text, StageTileTable* out,
+                    StageSourceError* error) {
     *out = {};
     std::vector<std::string_view> lines = splitLines(text);
     for (size_t i = 0; i < lines.size(); i++) {
@@ -222,7 +236,8 @@ int stageMapParse(const std::string& file, std::string_view text, const StageTil
     std::memset(legend.code, 0xFF, sizeof legend.code);
     std::memset(legend.line, 0, sizeof legend.line);
     std::vector<std::string_view> lines = splitLines(text);
-    while (!lines.empty() && lines.back().empty()) lines.pop_back(); // trailing blank lines
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back(); // trailing blank lines
     enum { Before, InLegend, InGrid } part = Before;
     for (size_t i = 0; i < lines.size(); i++) {
         int line = (int)i + 1;
@@ -234,7 +249,8 @@ int stageMapParse(const std::string& file, std::string_view text, const StageTil
         std::vector<Word> words = splitWords(lines[i]);
         if (words.empty()) continue;
         if (words.size() == 1 && words[0].text == "grid") {
-            if (part != InLegend) return fail(error, file, line, words[0].column, "the grid comes after the legend");
+            if (part != InLegend)
+                return fail(error, file, line, words[0].column, "the grid comes after the legend");
             part = InGrid;
         } else if (part == Before) {
             if (words.size() != 1 || words[0].text != "legend")
@@ -256,6 +272,7 @@ std::vector<uint8_t> stageMapBytes(const StageGrid& grid) {
 
 std::string stageAttributeText(const StageTileTable& tiles) {
     uint32_t values[tileCodeCount] = {};
-    for (const StageTile& tile : tiles.tiles) values[tile.code] = tile.attributes;
+    for (const StageTile& tile : tiles.tiles)
+        values[tile.code] = tile.attributes;
     return tileAttrWrite(values, tileCodeCount);
 }

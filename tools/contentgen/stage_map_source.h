@@ -42,7 +42,8 @@ struct StageAttributeWord {
 extern const StageAttributeWord stageAttributeWords[7];
 
 // Reads a tile table. Returns 0, or 1 with *error set.
-int stageTilesParse(const std::string& file, std::string_view text, StageTileTable* out, StageSourceError* error);
+int stageTilesParse(const std::string& file, std::string_view text, StageTileTable* out,
+                    StageSourceError* error);
 // Reads a map source against its tile table. Returns 0, or 1 with *error set.
 int stageMapParse(const std::string& file, std::string_view text, const StageTileTable& tiles, StageGrid* out,
                   StageSourceError* error);

@@ -1,0 +1,318 @@
+// The shot patterns and bullet behaviours: volley counts and phase lengths, and the observable
+// facts of each family (speeds and angles at given ages, bounces, splits, re-aiming, timed changes).
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/combat/bullet_fixture.h"
+
+using namespace bullettest;
+
+namespace {
+
+// The bullets a whole phase creates (nothing moves), and the frame on which it ends.
+TEST(ShotPatterns, VolleyCountsAndPhaseLengths) {
+    struct Case {
+        int32_t k, bullets, end;
+    } const cases[] = {
+        {1, 1, 100},    {2, 7, 100},   {3, 4, 100},    {4, 16, 200},   {6, 16, 200},   {7, 15, 100},
+        {8, 1, 10},     {9, 25, 256},  {10, 16, 200},  {11, 12, 140},  {12, 32, 120},  {13, 1, 120},
+        {14, 0, 150},   {17, 7, 200},  {18, 128, 500}, {19, 170, 200}, {20, 192, 200}, {21, 64, 500},
+        {22, 48, 250},  {24, 45, 140}, {25, 27, 100},  {26, 24, 500},  {27, 32, 300},  {28, 80, 300},
+        {29, 28, 256},  {30, 56, 240}, {31, 64, 2},    {32, 36, 50},   {33, 4, 100},   {34, 128, 256},
+        {35, 8, 10},    {36, 80, 100}, {37, 480, 200}, {38, 50, 400},  {39, 1, 60},    {40, 30, 20},
+        {41, 32, 250},  {42, 96, 500}, {44, 448, 350}, {46, 128, 2},   {47, 1, 160},   {48, 192, 250},
+        {49, 25 * 32, 370}, {53, 16, 130}, {54, 64, 10}, {56, 448, 256}, {59, 1, 10},  {60, 325, 400},
+        {61, 7, 70},    {62, 384, 300}, {63, 6, 330},  {65, 1, 100},   {67, 15, 120},  {68, 128, 500},
+        {72, 32, 150},  {73, 128, 300}, {75, 32, 100}, {76, 30, 100},  {77, 13, 100},  {79, 12, 50},
+        {80, 16, 150},  {82, 32, 50},  {83, 135, 100}, {86, 1, 50},    {88, 96, 300},  {89, 64, 250},
+        {90, 4, 120},   {91, 30, 240}, {92, 48, 2},    {93, 160, 100}, {95, 9, 20},    {96, 32, 200},
+        {97, 72, 150},  {98, 3, 60},   {99, 81, 300},  {100, 75, 350}, {101, 64, 150}, {103, 80, 200},
+        {104, 76, 300}, {106, 1, 100}, {107, 2, 100},  {110, 192, 500}, {111, 112, 200}, {112, 30, 640},
+        {113, 60, 100}, {114, 72, 200}, {115, 13, 300}, {118, 15, 300}, {119, 64, 300}, {120, 64, 20},
+        {121, 6, 200},  {122, 128, 500}, {123, 800, 300}, {125, 1188, 700}, {126, 1, 500}, {127, 8, 350},
+    };
+    for (const Case& c : cases) {
+        BulletStage stage;
+        Enemy e = shooter(c.k);
+        EXPECT_EQ(runPhase(&e), c.end) << "pattern " << c.k;
+        EXPECT_EQ(e.shotTimer, 0) << "pattern " << c.k;
+        EXPECT_EQ(bulletCount, c.bullets) << "pattern " << c.k;
+    }
+}
+
+TEST(ShotPatterns, WhatTheDifficultyAndHitPointsChange) {
+    struct Case {
+        int32_t k;
+        Difficulty level;
+        int32_t hp, bullets;
+    } const cases[] = {
+        {1, DifficultyEasy, 3, 1},  {11, DifficultyEasy, 3, 4},   {11, DifficultyImpossible, 3, 16},
+        {32, DifficultyEasy, 3, 12}, {40, DifficultyNormal, 3, 20}, {51, DifficultyEasy, 3, 0},
+        {51, DifficultyNormal, 3, 1}, {51, DifficultyHard, 3, 2},  {51, DifficultyImpossible, 3, 3},
+        {79, DifficultyNormal, 3, 8}, {121, DifficultyHard, 10, 0}, {121, DifficultyHard, 1, 8},
+        {121, DifficultyHard, 9, 1},
+    };
+    for (const Case& c : cases) {
+        BulletStage stage(c.level);
+        Enemy e = shooter(c.k, viewX + 400, viewY + 150, c.hp);
+        int32_t end = runPhase(&e);
+        EXPECT_EQ(bulletCount, c.bullets) << "pattern " << c.k << " difficulty " << c.level << " hp " << c.hp;
+        EXPECT_GT(end, 0) << "pattern " << c.k << " still ends";
+    }
+    {
+        BulletStage stage(DifficultyEasy);
+        Enemy e = shooter(51);
+        runPhase(&e);
+        EXPECT_EQ(bulletEffectCount, 1) << "the ring is shown even when nothing is fired";
+    }
+}
+
+TEST(ShotPatterns, EmptyAndReactivePatternsNeverEndTheirPhase) {
+    for (int32_t k : {0, 64, 45, 81}) {
+        BulletStage stage;
+        Enemy e = shooter(k);
+        EXPECT_EQ(runPhase(&e, 400), -1) << "pattern " << k;
+        EXPECT_EQ(bulletCount, 0) << "pattern " << k << " with the player standing still";
+    }
+    BulletStage stage;
+    Enemy e = shooter(45);
+    player.state = Jump2;
+    for (int f = 0; f < 10; f++) shotFrame(&e);
+    EXPECT_EQ(bulletCount, 5) << "every second frame while airborne";
+    player.state = Jump3;
+    for (int f = 0; f < 10; f++) shotFrame(&e);
+    EXPECT_EQ(bulletCount, 5) << "the third jump alone does not count";
+    Enemy r = shooter(81);
+    player.reflectTimer = 10;
+    for (int f = 0; f < 4; f++) shotFrame(&r);
+    EXPECT_EQ(bulletCount, 7);
+}
+
+// Runs pattern k's phase with the bullets moving, as the stage does.
+void runWithBullets(Enemy* e, int32_t frames) {
+    for (int32_t f = 0; f < frames; f++) {
+        shotFrame(e);
+        updateBullets();
+    }
+}
+
+TEST(BulletBehaviours, ASweepThatSlowsCurvesAndComesBack) {
+    BulletStage stage;
+    Bullet* b = addBullet(viewX + 300, viewY + 200, 100, 3 * px, 5, 0, 0, 12);
+    for (int a = 0; a < 91; a++) updateBullets();
+    EXPECT_EQ(b->speed, 3 * px - 90 * 2184);
+    EXPECT_EQ(b->angle, 100 - 90);
+    for (int a = 91; a < 200; a++) updateBullets();
+    EXPECT_EQ(b->speed, 3 * px - 90 * 2184 + 89 * 4369);
+    EXPECT_EQ(b->angle, 100 - 90 + 178);
+
+    Bullet* back = addBullet(viewX + 300, viewY + 200, 0, 3 * px, 5, 0, 0, 5);
+    for (int a = 0; a < 400; a++) updateBullets();
+    EXPECT_EQ(back->speed, 3 * px - 180 * 1092 - 179 * 1638) << "it ends flying back";
+}
+
+TEST(BulletBehaviours, BouncersTurnAtTheViewEdges) {
+    BulletStage stage;
+    Bullet* b = addBullet(viewX + 630, viewY + 200, 0, 2 * px, 5, 0, 0, 8);
+    int frames = 0;
+    while (b->param == 0 && frames < 50) {
+        updateBullets();
+        frames++;
+    }
+    EXPECT_EQ(b->angle, 256) << "mirrored at the right edge";
+    EXPECT_EQ(b->speed, 2 * px + 6553);
+    EXPECT_EQ(b->param, 20) << "then a cooldown";
+    Bullet* once = addBullet(viewX + 300, viewY + 2, 400, 4 * px, 29, 0, 0, 89);
+    for (int f = 0; f < 60; f++) updateBullets();
+    EXPECT_EQ(once->angle, 512 - 400) << "bounced off the top once";
+    EXPECT_EQ(once->param, 1);
+}
+
+TEST(BulletBehaviours, LightningLegsRestartTheirAgeAndOutliveTheirGrace) {
+    BulletStage stage;
+    Bullet* b = addBullet(viewX + 300, viewY + 200, 0, 8 * px, 59, 200, 0, 19);
+    b->param = 3;
+    for (int a = 0; a < 33; a++) updateBullets();
+    EXPECT_EQ(b->angle, 32 * 3 + 128) << "a positive leg turns right";
+    EXPECT_EQ(b->param, -3);
+    EXPECT_EQ(b->speed, 8 * px);
+    EXPECT_EQ(b->age, 1);
+    for (int f = 0; f < 1000; f++) updateBullets();
+    EXPECT_EQ(bulletCount, 1) << "never old enough for walls or the far cull";
+    EXPECT_LT(b->age, 33);
+}
+
+TEST(BulletBehaviours, TheCrossLaysTrailsThatRetireAtTheirGrace) {
+    BulletStage stage;
+    Enemy e = shooter(33);
+    runWithBullets(&e, 1);
+    std::set<int32_t> angles;
+    for (Bullet* b : liveBullets()) angles.insert(b->angle & 511);
+    EXPECT_EQ(angles, (std::set<int32_t>{0, 128, 256, 384}));
+    runWithBullets(&e, 120);
+    int trails = 0;
+    for (Bullet* b : liveBullets()) trails += b->param == 1;
+    EXPECT_EQ(trails, 4 * 13) << "one every eighth frame below age 100";
+}
+
+TEST(BulletBehaviours, TheBombStopsWarmsAndBurstsIntoThreeRings) {
+    BulletStage stage;
+    Enemy e = shooter(43);
+    runWithBullets(&e, 61);
+    ASSERT_EQ(bulletCount, 1);
+    Bullet* bomb = liveBullets()[0];
+    EXPECT_EQ(bomb->sizeClass, 21);
+    runWithBullets(&e, 30);
+    EXPECT_EQ(bomb->speed, 0);
+    EXPECT_EQ(bomb->colour, 3);
+    runWithBullets(&e, 30);
+    EXPECT_EQ(bomb->colour, 4);
+    runWithBullets(&e, 30);
+    EXPECT_EQ(bulletCount, 1 + 16 + 32 + 64);
+    EXPECT_EQ(bomb->x >> 16, bomb->vx >> 16) << "retired to world x 0 (plus its last step)";
+    std::multiset<int32_t> classes;
+    for (Bullet* b : liveBullets()) classes.insert(b->sizeClass);
+    EXPECT_EQ(classes.count(17), 16u);
+    EXPECT_EQ(classes.count(11), 32u);
+    EXPECT_EQ(classes.count(5), 64u);
+}
+
+TEST(BulletBehaviours, TheShellSplitsAtFifty) {
+    BulletStage stage(DifficultyNormal);
+    Enemy e = shooter(51);
+    runWithBullets(&e, 1);
+    ASSERT_EQ(bulletCount, 1);
+    Bullet* shell = liveBullets()[0];
+    runWithBullets(&e, 50);
+    EXPECT_EQ(bulletCount, 1 + 7 * 3 + 3);
+    EXPECT_EQ(shell->speed, px * 11 / 2 - 10 * 1310 - 40 * 9011);
+}
+
+TEST(BulletBehaviours, SpiralsAimDownOnEvenHitPoints) {
+    for (int32_t k : {50, 117, 124}) {
+        for (int32_t hp : {2, 3}) {
+            BulletStage stage;
+            Enemy e = shooter(k, viewX + 400, viewY + 150, hp);
+            shotFrame(&e);
+            int32_t aimed = aimAtPlayer(e.x, e.y);
+            EXPECT_EQ(e.patternMemory, hp % 2 == 0 ? 128 : aimed) << "pattern " << k << " hp " << hp;
+        }
+    }
+    BulletStage stage;
+    player.hp = 2;
+    Enemy e = shooter(57);
+    shotFrame(&e);
+    EXPECT_EQ(e.patternMemory, 128) << "pattern 57 goes by the player's hit points";
+}
+
+TEST(BulletBehaviours, AVolleyFreezesAllAtOnce) {
+    BulletStage stage;
+    Enemy e = shooter(62);
+    for (int f = 0; f <= 128; f++) {
+        shotFrame(&e);
+        updateBullets();
+    }
+    int moving = 0, white = 0;
+    for (Bullet* b : liveBullets()) {
+        moving += b->speed != 0;
+        white += b->colour == 7;
+    }
+    EXPECT_EQ(moving, 0) << "every bullet stops on the phase's frame 128";
+    EXPECT_EQ(white, bulletCount);
+}
+
+TEST(BulletBehaviours, KindChangesAndChildren) {
+    BulletStage stage;
+    Bullet* b = addBullet(viewX + 300, viewY + 200, 0, px, 12, 0, 0, 63);
+    gameRandomSeed(3);
+    GameRandomState saved = gameRandom;
+    int32_t expected = gameRandomNext() & 63;
+    gameRandom = saved;
+    updateBullets();
+    EXPECT_EQ(b->kind, expected);
+
+    bulletsReset();
+    Bullet* rocket = addBullet(viewX + 300, viewY + 400, 384, px, 5, 0, 0, 86);
+    rocket->param = 1;
+    for (int f = 0; f < 10; f++) updateBullets();
+    EXPECT_EQ(bulletCount, 1 + 5) << "a child on every even age";
+    Bullet* child = liveBullets()[0];
+    EXPECT_EQ(child->param, 2);
+    int32_t before = child->driftY;
+    updateBullets();
+    EXPECT_EQ(child->driftY, before + 327);
+}
+
+TEST(BulletBehaviours, TheMineLayerLeavesTenMines) {
+    BulletStage stage;
+    Enemy e = shooter(106, viewX + 320, viewY + 240);
+    for (int f = 0; f < 41 * 10 + 5; f++) {
+        shotFrame(&e);
+        updateBullets();
+        // Keep the runner in view so that it is not culled.
+        Bullet* layer = liveBullets().back();
+        layer->x = (viewX + 320) * px;
+        layer->y = (viewY + 240) * px;
+    }
+    int mines = 0;
+    for (Bullet* b : liveBullets()) mines += b->param == 11;
+    EXPECT_EQ(mines, 10);
+    EXPECT_TRUE(liveBullets().back()->flags & BulletHarmless);
+    EXPECT_FALSE(liveBullets()[0]->flags & BulletHarmless) << "a mine hurts";
+}
+
+TEST(BulletBehaviours, TheColumnOpensAndLunges) {
+    BulletStage stage;
+    Enemy e = shooter(118);
+    runWithBullets(&e, 17);
+    std::set<int32_t> ys;
+    for (Bullet* b : liveBullets()) ys.insert(b->y);
+    EXPECT_EQ(ys.size(), 15u) << "fifteen different heights";
+    runWithBullets(&e, 60);
+    for (Bullet* b : liveBullets()) EXPECT_EQ(b->driftX, -5 * px) << "lunging towards the player on the left";
+}
+
+TEST(BulletBehaviours, CounterShotsWaitForTheEndOfAReflect) {
+    BulletStage stage;
+    Bullet* b = addBullet(viewX + 300, viewY + 200, 0, px * 9 / 2, 5, 0, 0, 98);
+    updateBullets();
+    EXPECT_EQ(b->param, 0);
+    player.reflectTimer = 1;
+    updateBullets();
+    EXPECT_EQ(b->param, 1);
+    EXPECT_EQ(b->speed, 0);
+    player.reflectTimer = 0;
+    updateBullets();
+    player.reflectTimer = 1;
+    updateBullets();
+    EXPECT_EQ(b->param, 2);
+    EXPECT_EQ(b->speed, 9 * px);
+}
+
+// The same seed and the same player give the same bullets, field for field.
+TEST(BulletDeterminism, SameSeedSameBullets) {
+    auto run = [](uint32_t seed) {
+        BulletStage stage;
+        gameRandomSeed(seed);
+        std::vector<int32_t> fields;
+        for (int32_t k : {9, 17, 38, 59, 90, 100}) {
+            Enemy e = shooter(k);
+            for (int f = 0; f < 220; f++) {
+                shotFrame(&e);
+                updateBullets();
+                updateBulletEffects();
+            }
+        }
+        for (Bullet* b : liveBullets())
+            fields.insert(fields.end(), {b->x, b->y, b->angle, b->speed, b->driftX, b->driftY, b->kind, b->param});
+        fields.push_back(bulletEffectCount);
+        fields.push_back((int32_t)gameRandom.w);
+        return fields;
+    };
+    std::vector<int32_t> first = run(11), second = run(11);
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, run(12));
+}
+
+} // namespace

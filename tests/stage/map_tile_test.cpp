@@ -16,6 +16,10 @@ struct PushCase {
     int32_t movedX, movedY; // whole pixels
 };
 
+void PrintTo(const PushCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class PushOut : public testing::TestWithParam<PushCase> {};
 
 TEST_P(PushOut, MovesTheProbeOutOfItsTile) {

@@ -64,7 +64,7 @@ void recess(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void caption(cairo_t* cr, FontFace* font, double x, double baseline, const std::string& text, Rgb colour) {
-    textPath(cr, font, 10, x, baseline, text, 1.5);
+    textPath(cr, font, 9, x, baseline, text, 1);
     setColour(cr, inkColour);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke_preserve(cr);
@@ -109,7 +109,7 @@ int buildBar(BuildContext& context, FontFace* font) {
     stone(cr, 0, 32, 560, 8, false);
     caption(cr, font, 150, 17, "ITEM", teal);
     recess(cr, 221, 2, 118, 20);
-    caption(cr, font, 326, 17, "SCORE", gold);
+    caption(cr, font, 343, 17, "SCORE", gold);
     recess(cr, 397, 2, 162, 20);
     trim(cr, 0, 30.5, 560, 30.5);
     trim(cr, 0, 33.5, 560, 33.5);

@@ -47,6 +47,47 @@ void skyShard(cairo_t* cr, Rng& rng, double x, double y, double w, double alphaF
     }
 }
 
+// The Violet Gate far off: two broken pillars under a cracked arch, the void glowing through it.
+void violetGate(cairo_t* cr, double cx, double baseY, double w, double h) {
+    glow(cr, cx, baseY - h * 0.45, w * 0.9, hexRgb(0xC070F0), 0.45);
+    glow(cr, cx, baseY - h * 0.45, w * 0.35, creamWhite, 0.35);
+    const Rgb stone = hexRgb(0x2C2050), edge = hexRgb(0x8A70C8);
+    double pw = w * 0.16;
+    for (int side = -1; side <= 1; side += 2) {
+        double x = cx + side * (w / 2 - pw / 2);
+        cairo_rectangle(cr, x - pw / 2, baseY - h * 0.72, pw, h * 0.72);
+        setColour(cr, stone);
+        cairo_fill(cr);
+        setColour(cr, edge, 0.7);
+        cairo_rectangle(cr, x - pw / 2, baseY - h * 0.72, 1.5, h * 0.72);
+        cairo_fill(cr);
+        for (double gy = baseY - h * 0.64; gy < baseY - 8; gy += 16) {
+            glow(cr, x, gy, 5, teal, 0.6);
+            setColour(cr, tealLight, 0.9);
+            cairo_rectangle(cr, x - 1, gy - 3, 2, 6);
+            cairo_fill(cr);
+        }
+    }
+    // The arch, broken on the right where a piece has drifted away.
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, baseY - h * 0.72, w / 2, 3.14159, 3.14159 * 1.78);
+    cairo_arc_negative(cr, cx, baseY - h * 0.72, w / 2 - pw, 3.14159 * 1.74, 3.14159);
+    cairo_close_path(cr);
+    setColour(cr, stone);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, baseY - h * 0.72, w / 2, 3.14159, 3.14159 * 1.78);
+    setColour(cr, edge, 0.8);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx + w * 0.46, baseY - h * 1.16);
+    cairo_rotate(cr, 0.5);
+    cairo_rectangle(cr, -pw * 0.6, -pw * 0.4, pw * 1.2, pw * 0.8);
+    cairo_restore(cr);
+    setColour(cr, stone);
+    cairo_fill(cr);
+}
+
 // A shattered road that repeats every 640 pixels: the void, nebulae, far and near shards.
 void back0(BuildContext& context) {
     Canvas c(640, 480);
@@ -63,6 +104,7 @@ void back0(BuildContext& context) {
         double sx = 470 + std::cos(t) * r, sy = 150 + std::sin(t) * r * 0.45;
         wrapCopies(cr, 640, [&] { glow(cr, sx, sy, 3 + i * 0.06, goldLight, 0.35); });
     }
+    violetGate(cr, 470, 330, 170, 210);
     // Far shards, then the broken road in the foreground below.
     for (int i = 0; i < 5; i++) {
         double x = 60 + i * 128 + rng.range(-20, 20), y = rng.range(170, 300), w = rng.range(36, 70);

@@ -292,8 +292,9 @@ void paintPlank(cairo_t* cr, Rng& rng, int end) {
 
 void paintBelt(cairo_t* cr, int end) {
     // The housing: a steel box with rivets, filling the cell below the belt.
-    double hl = end < 0 ? 4 : -2, hr = end > 0 ? 60 : 66;
-    roundedRectPath(cr, hl, 22, hr - hl, 44, end == 0 ? 0 : 5);
+    // It runs the full width, so no gap opens beside the ground next to it.
+    double hl = end < 0 ? 1 : -2, hr = end > 0 ? 63 : 66;
+    roundedRectPath(cr, hl, 22, hr - hl, 44, end == 0 ? 0 : 3);
     setLinear(cr, 0, 22, 0, 64, {{0, stoneLight}, {0.4, stoneMid}, {1, stoneDark}});
     cairo_fill_preserve(cr);
     setColour(cr, inkColour);

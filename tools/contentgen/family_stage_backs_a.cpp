@@ -161,11 +161,15 @@ void back1(BuildContext& context) {
     Rng rng(0xB1B1u);
     skyGradient(c, {nightBlue, duskViolet, duskRose, emberOrange, goldLight}, 560);
     wrappedStars(cr, rng, 1280, 180, 0, 220, creamWhite);
-    // The setting sun low over the hills, twice across the wrap so the sky stays warm.
+    // The setting sun low over the hills, and its glow again half a turn on so the sky stays warm.
     for (double sx : {340.0, 980.0})
         wrapCopies(cr, 1280, [&] {
-            glow(cr, sx, 540, 260, emberOrange, 0.35);
-            glow(cr, sx, 540, 70, goldLight, 0.8);
+            glow(cr, sx, 500, 280, emberOrange, 0.4);
+            glow(cr, sx, 500, 90, goldLight, 0.8);
+            if (sx > 500) return; // one sun; the other glow is its light on the haze
+            circlePath(cr, sx, 500, 34);
+            setRadial(cr, sx - 10, 490, 0, 40, {{0, creamWhite}, {0.7, goldLight}, {1, gold}});
+            cairo_fill(cr);
         });
     wrappedClouds(cr, rng, 1280, 300, 60, 60, duskRose, 0.35);
     wrappedClouds(cr, rng, 1280, 430, 50, 60, emberOrange, 0.3);

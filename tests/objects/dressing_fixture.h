@@ -21,7 +21,7 @@ struct DressingStage {
         mapBuildTiles(width, height, tiles.data());
         for (uint32_t& a : tileAttr)
             a = 0;
-        player = Player{};
+        resetPlayer();
         player.hp = 10;
         dressingSetup();
         effectsSetup();
@@ -33,9 +33,16 @@ struct DressingStage {
         mapRelease();
         for (uint32_t& a : tileAttr)
             a = 0;
-        player = Player{};
+        resetPlayer();
         stageEventFlags = 0;
         cameraX = cameraY = 0;
+    }
+    // A hit leaves effects and particles in the player's lists.
+    static void resetPlayer() {
+        listFreeAll(&player.effects);
+        listFreeAll(&player.chains);
+        listFreeAll(&player.particles);
+        player = Player{};
     }
     static void placePlayer(int32_t x, int32_t y) {
         player.x = x * 65536;

@@ -23,6 +23,10 @@ struct Surface;
 // Whether the sprite lies wholly inside the sheet (a colour beyond the sheet's columns does not).
 bool spriteInside(const BulletSprite& sprite, const Surface* sheet);
 
+// Frees the turned sprites that drawBullets keeps ready at every angle (the bullet release calls
+// it; a changed sheet also drops them).
+void bulletDrawCacheFree();
+
 // Draws one sprite centred on the screen point (x, y), turned by angle where its mode says so.
 void drawBulletSprite(uint16_t* dst, int32_t dstPitch, const uint16_t* sheet, int32_t sheetPitch,
                       const BulletSprite& sprite, int32_t x, int32_t y, int32_t angle);

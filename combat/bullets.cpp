@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "combat/bullet_patterns.h"
+#include "combat/bullet_sprites.h"
 #include "graphics/picture.h"
 #include "graphics/surface.h"
 #include "objects/player.h"
@@ -252,6 +253,7 @@ void playBulletSound(int32_t id) {
 }
 
 int loadBulletSheets() {
+    bulletDrawCacheFree();
     if (pictureLoad(&gameArchive, "2/action/bullet/bullet.gif", &bulletImage, 2048, 896) != 0) return 1;
     if (pictureLoad(&gameArchive, "2/action/bullet/bulleteffect.gif", &bulletEffectImage, 512, 256) != 0) return 1;
     return 0;
@@ -288,6 +290,7 @@ void bulletsReset() {
 
 void bulletsRelease() {
     bulletsReset();
+    bulletDrawCacheFree();
     surfaceRelease(&bulletImage);
     surfaceRelease(&bulletEffectImage);
     freeBulletSounds();

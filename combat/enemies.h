@@ -80,6 +80,9 @@ extern ObjectList enemyEffectList; // EnemyEffect
 extern int32_t enemyEffectCount;
 extern ObjectList shockList; // ShockWave
 extern int32_t shockCount;
+// Drops a killed enemy's items at the 16.16 point: kind 0, and 2, 4, 6 for the aura bits 0x04,
+// 0x08, 0x10 of dropBits. Installed by the item module; null drops nothing.
+extern void (*enemyDropItems)(int32_t x, int32_t y, int32_t dropBits);
 // Counted for the run's report: enemies killed and enemy hits taken since the stage set-up.
 extern int32_t enemyKills;
 
@@ -90,6 +93,8 @@ const char* enemyScriptFile(int32_t stage, int32_t difficultyIndex);
 int32_t parseEnemyScript(const char* text, int32_t count);
 // Loads and parses the current stage's script; 1 when the file is missing, else 0.
 int loadEnemyScript();
+// Empties enemyScript and resets the walk.
+void enemyScriptReset();
 int loadEnemyImages();
 int loadEnemySounds();
 void playEnemySound(int32_t id);

@@ -1,0 +1,82 @@
+// Bullet drawing: the size-class table of the sheet, and the turned sprites kept ready at every
+// angle giving exactly the pixels of a rotation per frame, at the screen edges too.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "combat/bullet_sprites.h"
+#include "graphics/clip.h"
+#include "graphics/surface.h"
+#include "tests/combat/bullet_fixture.h"
+
+using namespace bullettest;
+
+namespace {
+
+TEST(BulletSheet, SizeClassPositions) {
+    struct Case {
+        int32_t c, k, sx, sy, w, h, mode;
+    } const cases[] = {
+        {0, 0, 896, 640, 8, 8, BulletUpright},       {2, 7, 952, 656, 8, 8, BulletUpright},
+        {3, 1, 784, 640, 16, 16, BulletUpright},     {14, 7, 736, 800, 32, 32, BulletUpright},
+        {15, 2, 128, 640, 64, 64, BulletUpright},    {21, 3, 384, 512, 128, 128, BulletUpright},
+        {22, 7, 1792, 0, 256, 256, BulletUpright},   {23, 0, 1920, 384, 8, 8, BulletTurned},
+        {38, 7, 1904, 528, 16, 16, BulletTurned},    {52, 7, 1760, 800, 32, 32, BulletTurned},
+        {57, 7, 1472, 640, 64, 64, BulletTurned},    {58, 7, 1920, 256, 128, 128, BulletTurned},
+        {59, 7, 2016, 800, 32, 32, BulletTurnedAdd}, {60, 7, 1904, 832, 16, 16, BulletTurnedAdd},
+        {61, 7, 1792, 876, 128, 4, BulletTurned},    {62, 7, 1920, 876, 64, 4, BulletTurnedAdd},
+        {63, 7, 2040, 848, 8, 8, BulletTurnedAdd},
+    };
+    for (const Case& c : cases) {
+        BulletSprite s;
+        ASSERT_TRUE(bulletSprite(c.c, c.k, &s)) << c.c;
+        EXPECT_EQ(s.sx, c.sx) << c.c;
+        EXPECT_EQ(s.sy, c.sy) << c.c;
+        EXPECT_EQ(s.w, c.w) << c.c;
+        EXPECT_EQ(s.h, c.h) << c.c;
+        EXPECT_EQ(s.mode, c.mode) << c.c;
+    }
+    BulletSprite s;
+    EXPECT_FALSE(bulletSprite(64, 0, &s));
+    EXPECT_FALSE(bulletSprite(-1, 0, &s));
+    EXPECT_EQ(bulletRadius(22), 60);
+    EXPECT_EQ(bulletRadius(58), 34);
+    EXPECT_EQ(bulletRadius(63), 2);
+}
+
+TEST(BulletDraw, TurnedSpritesMatchARotationEveryFrame) {
+    BulletStage stage;
+    setClipRect(640, 480);
+    Surface* sheet = nullptr;
+    ASSERT_EQ(surfaceCreate(&sheet, 2048, 896), 0);
+    // An asymmetric pattern, so every turn and mirror shows.
+    for (int y = 0; y < 896; y++)
+        for (int x = 0; x < 2048; x++)
+            sheet->pixels[y * sheet->pitch + x] = ((x * 7 + y * 3) % 11 == 0) ? 0 : (uint16_t)(x * 13 + y * 29 + 1);
+    Surface* saved = bulletImage;
+    bulletImage = sheet;
+    std::vector<uint16_t> cached(640 * 480, 0x1234), direct(640 * 480, 0x1234);
+    const int32_t classes[] = {3, 23, 30, 46, 58, 59, 60, 61, 62, 63};
+    const int32_t spots[][2] = {{320, 240}, {2, 100}, {637, 300}, {300, 478}, {-20, -10}, {630, 5}};
+    int32_t angle = 0;
+    for (int32_t c : classes) {
+        for (const auto& spot : spots) {
+            for (int turn = 0; turn < 3; turn++, angle += 37) {
+                bulletsReset();
+                Bullet* b = addBullet(viewX + spot[0], viewY + spot[1], 0, 0, c);
+                b->colour = (angle / 37) % 8;
+                b->drawAngle = angle;
+                drawBullets(cached.data(), 640);
+                BulletSprite s;
+                ASSERT_TRUE(bulletSprite(c, b->colour, &s));
+                drawBulletSprite(direct.data(), 640, sheet->pixels, sheet->pitch, s, spot[0], spot[1], angle);
+            }
+        }
+    }
+    EXPECT_TRUE(cached == direct);
+    bulletDrawCacheFree();
+    bulletImage = saved;
+    surfaceRelease(&sheet);
+}
+
+} // namespace

@@ -34,3 +34,22 @@ extern int32_t stagePhase;
 // Event and scroll bits of the running stage: cleared at set-up, set and cleared by the talk
 // scripts, read by the stage cameras, the dressing and the stage hazards.
 extern uint32_t stageEventFlags;
+
+// Why the running stage ends; ExitNone while it plays (and when the stage clear ends it).
+enum StageExitReason : int32_t {
+    ExitNone = 0,
+    ExitRetry = 1,
+    ExitToTitle = 2,
+    ExitToRanking = 3,
+    ExitContinue = 4,
+};
+extern int32_t stageExitRequest;
+// 1 while a recorded replay plays back, 0 in live play; replayFrame is the next input word of the
+// replay record; recordingOverflow is set once a live run outgrows the record.
+extern int32_t replayPlayback;
+extern int32_t replayFrame;
+extern int32_t recordingOverflow;
+// Which music plays (1 the stage music, 2 the second music) and the working copy of the music
+// volume (percent) that a talk fades down.
+extern int32_t musicChannel;
+extern int32_t stageMusicVolume;

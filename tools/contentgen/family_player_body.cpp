@@ -24,6 +24,7 @@ const int cell = 64;
 const Rgb hair = hexRgb(0xFF9A4A), hairDeep = hexRgb(0xC2552B);
 const Rgb skin = hexRgb(0xFFD9B8), skinDeep = hexRgb(0xE0A887);
 const Rgb coat = creamWhite, coatDeep = hexRgb(0xD8C9B4);
+const Rgb sleeve = hexRgb(0xE6D6BE), sleeveDeep = hexRgb(0xB4A28E);
 const Rgb scarf = teal, scarfLight = tealLight;
 const Rgb trousers = hexRgb(0x3C4C8C), trousersDeep = hexRgb(0x2A3468);
 const Rgb boot = hexRgb(0x7A4A2E), bootDeep = hexRgb(0x5A3320);
@@ -119,7 +120,7 @@ void drawLeg(cairo_t* cr, Point hip, Point knee, Point foot, double shin, bool b
 }
 
 void drawArm(cairo_t* cr, Point shoulder, Point elbow, Point hand, bool back, double open) {
-    strokeLimb(cr, {shoulder, elbow, hand}, 5, back ? coatDeep : coat);
+    strokeLimb(cr, {shoulder, elbow, hand}, 5, back ? sleeveDeep : sleeve);
     circlePath(cr, hand.x, hand.y, open > 0 ? 2.9 : 2.4);
     inkFill(cr, back ? skinDeep : skin, 1.4);
 }
@@ -269,8 +270,14 @@ void drawHead(cairo_t* cr, const Skeleton& s, const Pose& p) {
     setColour(cr, inkColour);
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
-    circlePath(cr, -2.2, 0.8, 1.5);
-    inkFill(cr, skinDeep, 1.0);
+    // Hair down the back of the head, so the face is the only light side.
+    cairo_move_to(cr, -1.5, -6.5);
+    cairo_curve_to(cr, -5, -6, -7.2, -3, -6.6, 1);
+    cairo_curve_to(cr, -6.2, 4, -4.5, 5.8, -2.5, 6.4);
+    cairo_curve_to(cr, -3.6, 3, -3.6, 0, -1.5, -6.5);
+    cairo_close_path(cr);
+    setColour(cr, hairDeep);
+    cairo_fill(cr);
     drawFace(cr, p);
     cairo_restore(cr);
     // The scarf wrap around the neck.

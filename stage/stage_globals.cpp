@@ -11,7 +11,6 @@ int32_t stagePhase;
 uint32_t stageEventFlags;
 
 int32_t stageExitRequest;
-int32_t replayPlayback;
 int32_t replayFrame;
 int32_t recordingOverflow;
 int32_t musicChannel;

@@ -46,7 +46,7 @@ enum StageExitReason : int32_t {
 extern int32_t stageExitRequest;
 // 1 while a recorded replay plays back, 0 in live play; replayFrame is the next input word of the
 // replay record; recordingOverflow is set once a live run outgrows the record.
-extern int32_t replayPlayback;
+extern int32_t replayPlayback; // defined beside the replay file (records/replay_file.h)
 extern int32_t replayFrame;
 extern int32_t recordingOverflow;
 // Which music plays (1 the stage music, 2 the second music) and the working copy of the music

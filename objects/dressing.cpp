@@ -310,8 +310,17 @@ void frontLayerDraw(uint16_t* bits, int32_t pitch) {
 
 int dressingLoad() {
     if (!stageInRange()) return 1;
-    if (pictureLoad(&gameArchive, backNames[stageNo], &backPicture) != 0) return 1;
-    return pictureLoad(&gameArchive, frontNames[stageNo], &frontPicture);
+    // The least each layer reads; stage 4 never shows its back picture, and the stages without a
+    // front layer never show theirs.
+    static const int32_t backMin[10][2] = {{640, 480}, {640, 480}, {640, 480}, {640, 480}, {1, 1},
+                                           {640, 480}, {640, 480}, {640, 480}, {640, 480}, {640, 480}};
+    static const int32_t frontMin[10][2] = {{1, 1},   {1, 1}, {512, 480}, {1, 1}, {640, 1},
+                                            {32, 32}, {1, 1}, {640, 480}, {1, 1}, {1, 1}};
+    if (pictureLoad(&gameArchive, backNames[stageNo], &backPicture, backMin[stageNo][0],
+                    backMin[stageNo][1]) != 0)
+        return 1;
+    return pictureLoad(&gameArchive, frontNames[stageNo], &frontPicture, frontMin[stageNo][0],
+                       frontMin[stageNo][1]);
 }
 
 void dressingSetup() {

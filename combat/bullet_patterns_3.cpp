@@ -332,7 +332,7 @@ void shot114(Enemy* e) {
         for (int32_t i = 0; i < 8; i++) {
             s.x = e->x + cosOf(radius, 64 * i);
             s.y = e->y + sinOf(radius, 64 * i);
-            fire(s, e->patternMemory + 4 * t, (t / 4) * px(0.2));
+            fire(s, e->patternMemory + 4 * t, px(0.2 * (t / 4)));
         }
         sound(SoundGo2);
     }

@@ -44,7 +44,11 @@ struct SparkSegment {
     int32_t colour;
     int32_t life;      // frames until it starts fading
     int32_t intensity; // 16.16
-    SparkSegment* leader; // the segment in front, null for the head
+};
+// A spark chain: nine segments, the head (0) leading and each other following the one before it.
+// The segments of a chain share their life and fade together, so the chain is one record.
+struct SparkChain {
+    SparkSegment segments[9];
 };
 
 constexpr int32_t LaserLimit = 16;
@@ -58,7 +62,7 @@ extern Surface* laserEffectImage; // "2/action/lazar/lazareffect.gif"
 extern ObjectList laserList;      // Laser, newest first
 extern int32_t laserCount;
 extern ObjectList laserGlowList;   // LaserGlow
-extern ObjectList sparkChainList;  // SparkSegment
+extern ObjectList sparkChainList;  // SparkChain
 extern int32_t laserEffectCount;   // glows and chains together
 // Times a laser hit the player since the stage set-up.
 extern int32_t laserHits;

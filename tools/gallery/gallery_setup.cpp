@@ -45,16 +45,17 @@ void galleryStart(int32_t k, const GallerySetup& setup, Enemy* enemy) {
     bulletsReset();
     popupClear();
     gameRandomSeed(0x5EED0000u + (uint32_t)k);
-    cameraX = cameraY = 0;
+    cameraX = galleryCameraX;
+    cameraY = galleryCameraY;
     difficulty = (Difficulty)setup.difficulty;
-    player.x = galleryPlayerX << 16;
-    player.y = galleryPlayerY << 16;
+    player.x = (galleryCameraX + galleryPlayerX) << 16;
+    player.y = (galleryCameraY + galleryPlayerY) << 16;
     player.hp = setup.playerHp;
     player.state = 0;
     player.reflectTimer = 0;
     *enemy = Enemy{};
-    enemy->x = galleryEnemyX << 16;
-    enemy->y = galleryEnemyY << 16;
+    enemy->x = (galleryCameraX + galleryEnemyX) << 16;
+    enemy->y = (galleryCameraY + galleryEnemyY) << 16;
     enemy->hp = setup.enemyHp;
     enemy->shotPattern = k;
     enemy->bulletClass = setup.bulletClass;
@@ -65,14 +66,14 @@ void galleryStart(int32_t k, const GallerySetup& setup, Enemy* enemy) {
 // The player's state for this frame: a hop is a parabola drawn only for the picture.
 static void galleryPlayerStep(const GallerySetup& setup, int32_t frame) {
     player.state = 0;
-    player.y = galleryPlayerY << 16;
+    player.y = (galleryCameraY + galleryPlayerY) << 16;
     int32_t phase = -1;
     if (setup.playerMode == GalleryJumping) phase = frame % 60;
     if (setup.playerMode == GalleryHopping && frame % 90 < 30) phase = (frame % 90) * 2;
     if (phase >= 0) {
         player.state = Jump1;
         int32_t h = phase * (60 - phase) / 8; // up to 112 pixels
-        player.y = (galleryPlayerY - h) << 16;
+        player.y = (galleryCameraY + galleryPlayerY - h) << 16;
     }
     if (setup.playerMode == GalleryReflecting) {
         if (frame % 70 == 20) player.reflectTimer = 40;

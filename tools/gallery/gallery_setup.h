@@ -25,7 +25,9 @@ struct GallerySetup {
 // The setting under which pattern k shows what it does.
 GallerySetup gallerySetup(int32_t k);
 
-// The gallery's fixed points, screen pixels (the camera stays at 0, 0).
+// The view stands still over the middle of an empty map (far from world x 0, where retired bullets
+// wait for the far cull). The fixed points are in screen pixels.
+constexpr int32_t galleryCameraX = 1536, galleryCameraY = 1024;
 constexpr int32_t galleryEnemyX = 440, galleryEnemyY = 180;
 constexpr int32_t galleryPlayerX = 120, galleryPlayerY = 330; // top-left of the 64×64 box
 

@@ -12,36 +12,67 @@
 
 namespace {
 
-// A floating shard of the broken sky-road: a slab of stone with teal glyphs, a rubble tail.
+// A floating piece of the broken sky-road: a paved slab seen slightly from above, its broken
+// rock underside tapering into rubble, teal glyphs along its edge.
 void skyShard(cairo_t* cr, Rng& rng, double x, double y, double w, double alphaFar) {
-    double h = w * rng.range(0.18, 0.28);
-    cairo_move_to(cr, x - w / 2, y);
-    cairo_line_to(cr, x + w / 2, y - h * 0.1);
-    cairo_line_to(cr, x + w * 0.3, y + h);
-    cairo_line_to(cr, x + w * 0.05, y + h * 2.4);
-    cairo_line_to(cr, x - w * 0.2, y + h * 1.1);
+    double t = w * 0.09, depth = w * rng.range(0.35, 0.55);
+    double left = x - w / 2, right = x + w / 2;
+    // The underside: a jagged wedge of rock.
+    cairo_move_to(cr, left, y + t);
+    const int steps = 7;
+    for (int i = 1; i < steps; i++) {
+        double f = (double)i / steps, bulge = std::sin(f * 3.14159);
+        cairo_line_to(cr, left + w * f + rng.range(-w * 0.03, w * 0.03),
+                      y + t + depth * bulge * rng.range(0.6, 1.0));
+    }
+    cairo_line_to(cr, right, y + t);
     cairo_close_path(cr);
-    setLinear(cr, 0, y, 0, y + h * 2.4, {{0, mixRgb(slate, duskViolet, 0.5)}, {1, inkColour}});
+    setLinear(cr, left, y, right, y + depth, {{0, mixRgb(slate, duskViolet, 0.6)}, {1, inkColour}});
     cairo_fill_preserve(cr);
-    setColour(cr, inkColour, 0.8);
+    setColour(cr, inkColour, 0.9);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    // The road's top, lit from the upper left.
-    cairo_move_to(cr, x - w / 2, y);
-    cairo_line_to(cr, x + w / 2, y - h * 0.1);
-    setColour(cr, mixRgb(tealLight, duskViolet, 0.4), 0.8 * alphaFar);
-    cairo_set_line_width(cr, 2);
+    // Strata in the rock.
+    for (int k = 1; k <= 2; k++) {
+        cairo_move_to(cr, left + w * 0.1, y + t + depth * 0.2 * k);
+        cairo_curve_to(cr, x - w * 0.1, y + t + depth * 0.25 * k, x + w * 0.1, y + t + depth * 0.18 * k,
+                       right - w * 0.12, y + t + depth * 0.22 * k);
+        setColour(cr, inkColour, 0.45);
+        cairo_stroke(cr);
+    }
+    // The slab's edge and its paved top, lit from the upper left.
+    cairo_rectangle(cr, left, y, w, t);
+    setLinear(cr, left, 0, right, 0, {{0, mixRgb(slate, iceBlue, 0.25)}, {1, slate}});
+    cairo_fill(cr);
+    cairo_move_to(cr, left, y);
+    cairo_line_to(cr, left + w * 0.08, y - t * 0.8);
+    cairo_line_to(cr, right - w * 0.04, y - t * 0.8);
+    cairo_line_to(cr, right, y);
+    cairo_close_path(cr);
+    setColour(cr, mixRgb(duskViolet, tealLight, 0.25));
+    cairo_fill(cr);
+    setColour(cr, inkColour, 0.5);
+    cairo_set_line_width(cr, 0.8);
+    for (double px = left + w * 0.14; px < right - w * 0.06; px += w * 0.12) {
+        cairo_move_to(cr, px, y);
+        cairo_line_to(cr, px + w * 0.02, y - t * 0.8);
+    }
     cairo_stroke(cr);
-    for (int i = 0; i < (int)(w / 14); i++) {
-        double gx = x - w * 0.4 + i * 14 + rng.range(-2, 2), gy = y + h * 0.45;
+    setColour(cr, tealLight, 0.7 * alphaFar);
+    cairo_set_line_width(cr, 1.2);
+    cairo_move_to(cr, left + w * 0.08, y - t * 0.8);
+    cairo_line_to(cr, right - w * 0.04, y - t * 0.8);
+    cairo_stroke(cr);
+    for (int i = 0; i < (int)(w / 16); i++) {
+        double gx = left + w * 0.08 + i * 16, gy = y + t * 0.5;
         glow(cr, gx, gy, 6, teal, 0.5 * alphaFar);
-        setColour(cr, tealLight, 0.85 * alphaFar);
-        cairo_rectangle(cr, gx - 1, gy - 2.5, 2, 5);
+        setColour(cr, tealLight, 0.9 * alphaFar);
+        cairo_rectangle(cr, gx - 1, gy - 2, 2, 4);
         cairo_fill(cr);
     }
-    for (int i = 0; i < 5; i++) {
-        double rx = x + rng.range(-w * 0.2, w * 0.3), ry = y + h * 2.4 + rng.range(4, 30);
-        polygonPath(cr, rx, ry, 4 + (i & 1), rng.range(1.5, 4), rng.unit());
+    for (int i = 0; i < 6; i++) {
+        double rx = x + rng.range(-w * 0.25, w * 0.25), ry = y + t + depth + rng.range(2, 36);
+        polygonPath(cr, rx, ry, 4 + (i & 1), rng.range(1.5, 4.5), rng.unit());
         setColour(cr, mixRgb(slate, inkColour, 0.3), alphaFar);
         cairo_fill(cr);
     }

@@ -334,9 +334,9 @@ void back2(BuildContext& context) {
     for (int i = 0; i < 9; i++)
         cherryTree(cr, rng, 60 + i * 150 + rng.range(-30, 30), 640, rng.range(90, 130));
     bazaarRow(cr, rng, 768, 1.0, 1.0, 1280);
-    // Warm haze in the street.
-    setLinear(cr, 0, 600, 0, 768, {{0, goldDeep, 0}, {1, goldDeep, 0.35}});
-    cairo_rectangle(cr, 0, 600, 1280, 168);
+    // Warm haze in the streets, so the town stays behind the stalls and roofs the player walks.
+    setLinear(cr, 0, 440, 0, 768, {{0, duskRose, 0}, {0.5, hexRgb(0xC86A8A), 0.3}, {1, goldDeep, 0.45}});
+    cairo_rectangle(cr, 0, 440, 1280, 328);
     cairo_fill(cr);
     vignette(c, 0.2);
     writeOpaqueLayer(context, "2/action/more/back_2.jpg", c);

@@ -301,6 +301,12 @@ void backT(BuildContext& context) {
         cairo_rectangle(cr, fx, 378, 5, 24);
         cairo_fill(cr);
     }
+    // Evening haze over the far garden, so the yard reads as distance behind the course's own
+    // ground and its posts are never taken for something to stand on.
+    setLinear(cr, 0, 240, 0, 480,
+              {{0, hexRgb(0xF0A0A8), 0}, {0.4, hexRgb(0xE8A0B0), 0.38}, {1, hexRgb(0x8A6AA8), 0.5}});
+    cairo_rectangle(cr, 0, 240, 640, 240);
+    cairo_fill(cr);
     motes(cr, rng, 24, 0, 200, 640, 220, goldLight, 0.45);
     vignette(c, 0.2);
     writeOpaqueLayer(context, "2/action/more/back_t.jpg", c);

@@ -68,8 +68,9 @@ bool moveBullet(Bullet* b) {
         velocityFromAngle(b->angle, b->speed, &b->vx, &b->vy);
         b->flags &= ~(uint32_t)BulletRecalc;
     }
-    b->x += b->vx + b->driftX;
-    b->y += b->vy + b->driftY;
+    // Positions wrap in 32 bits as the fixed-point arithmetic does.
+    b->x = (int32_t)((uint32_t)b->x + (uint32_t)b->vx + (uint32_t)b->driftX);
+    b->y = (int32_t)((uint32_t)b->y + (uint32_t)b->vy + (uint32_t)b->driftY);
     b->age += 1;
     b->drawAngle = (b->flags & BulletSpin) ? b->drawAngle + 8 : b->angle;
     int32_t px = b->x >> 16, py = b->y >> 16;

@@ -80,3 +80,48 @@ TEST(BulletDraw, TurnedSpritesMatchARotationEveryFrame) {
 }
 
 } // namespace
+
+namespace {
+
+// Every pattern through a long phase with its bullets moving, bursting on a wall and being drawn
+// now and then: nothing may read or write outside the pool, the sheets or the screen.
+TEST(BulletDraw, EveryPatternRunsAndDrawsCleanly) {
+    BulletStage stage;
+    stage.solidColumn((viewX + 600) / 64);
+    setClipRect(640, 480);
+    Surface* sheet = nullptr;
+    Surface* effects = nullptr;
+    ASSERT_EQ(surfaceCreate(&sheet, 2048, 896), 0);
+    ASSERT_EQ(surfaceCreate(&effects, 512, 256), 0);
+    for (int i = 0; i < 2048 * 896; i += 3) sheet->pixels[i] = 0x7BEF;
+    for (int i = 0; i < 512 * 256; i += 3) effects->pixels[i] = 0x7BEF;
+    Surface *savedSheet = bulletImage, *savedEffects = bulletEffectImage;
+    bulletImage = sheet;
+    bulletEffectImage = effects;
+    std::vector<uint16_t> screen(640 * 480);
+    for (int32_t k = 0; k < 128; k++) {
+        bulletsReset();
+        player.reflectTimer = 0;
+        player.state = k % 2 ? Jump1 : 0;
+        Enemy e = shooter(k, viewX + 400, viewY + 150, 1 + k % 9, k % 64, k % 8);
+        for (int f = 0; f < 400; f++) {
+            if (f % 70 == 20) player.reflectTimer = 40;
+            else if (player.reflectTimer > 0) player.reflectTimer--;
+            shotFrame(&e);
+            updateBullets();
+            updateBulletEffects();
+            if (f % 50 == 0) {
+                drawBulletEffects(screen.data(), 640);
+                drawBullets(screen.data(), 640);
+            }
+        }
+        EXPECT_LE(bulletCount, BulletLimit) << "pattern " << k;
+    }
+    bulletDrawCacheFree();
+    bulletImage = savedSheet;
+    bulletEffectImage = savedEffects;
+    surfaceRelease(&sheet);
+    surfaceRelease(&effects);
+}
+
+} // namespace

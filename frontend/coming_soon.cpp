@@ -13,7 +13,6 @@
 #include "shell/scene.h"
 #include "shell/scene_frame.h"
 #include "sound/menu_sounds.h"
-#include "stage/stage_globals.h"
 
 #include <cstdio>
 #include <cstring>
@@ -29,19 +28,9 @@ constexpr uint16_t skyTop = 0x0886, skyBottom = 0x3109; // deep night to dusk vi
 constexpr uint16_t panelFill = 0x18C6, panelRim = 0x4A69;
 constexpr uint16_t gold = 0xFDA7, goldLight = 0xFF11, cream = 0xFFBC, teal = 0x2E57, ink = 0x0841;
 
-const char* const difficultyNames[4] = {"EASY", "NORMAL", "HARD", "IMPOSSIBLE"};
-
 // The heading: what the title asked for.
 void heading(char* out, size_t size) {
     switch (comingSoonKind) {
-    case ComingSoonStage:
-        if (stageNo == 0)
-            std::snprintf(out, size, "EXTRA STAGE");
-        else if (stageNo == 9)
-            std::snprintf(out, size, "TUTORIAL");
-        else
-            std::snprintf(out, size, "STAGE %d", (int)stageNo);
-        break;
     case ComingSoonDataRoom:
         std::snprintf(out, size, "DATA ROOM");
         break;
@@ -59,8 +48,6 @@ void heading(char* out, size_t size) {
 
 const char* notice() {
     switch (comingSoonKind) {
-    case ComingSoonStage:
-        return "THE STAGE IS NOT BUILT YET";
     case ComingSoonDataRoom:
     case ComingSoonMusicRoom:
         return "THIS ROOM IS NOT BUILT YET";
@@ -117,8 +104,6 @@ void drawCard(uint16_t* dst, int32_t pitch) {
     char title[32];
     heading(title, sizeof title);
     text(dst, pitch, 320, 176, title, 2, goldLight);
-    if (comingSoonKind == ComingSoonStage && difficulty >= 0 && difficulty <= 3)
-        text(dst, pitch, 320, 212, difficultyNames[difficulty], 1, gold);
     fillRectExact(dst, pitch, 220, 236, 419, 236, gold);
     text(dst, pitch, 320, 248, notice(), 1, cream);
     if ((comingSoonFrames / 30) % 2 == 0) text(dst, pitch, 320, 290, "Z OR X: BACK TO THE TITLE", 1, teal);
@@ -139,9 +124,6 @@ int comingSoonStart(int32_t kind) {
 
 } // namespace
 
-int comingSoonStageStart() {
-    return comingSoonStart(ComingSoonStage);
-}
 int comingSoonDataRoomStart() {
     return comingSoonStart(ComingSoonDataRoom);
 }

@@ -6,8 +6,7 @@
 #include <cstdint>
 
 enum ComingSoonKind : int32_t {
-    ComingSoonStage = 0, // reads stageNo and difficulty
-    ComingSoonDataRoom,
+    ComingSoonDataRoom = 0,
     ComingSoonReplay,
     ComingSoonMusicRoom,
     ComingSoonOption,
@@ -17,7 +16,6 @@ enum ComingSoonKind : int32_t {
 extern int32_t comingSoonKind;
 extern uint32_t comingSoonFrames; // frames shown, for the blinking hint
 
-int comingSoonStageStart();
 int comingSoonDataRoomStart();
 int comingSoonReplayStart();
 int comingSoonMusicRoomStart();

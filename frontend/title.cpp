@@ -17,6 +17,7 @@
 #include "shell/settings.h"
 #include "sound/music.h"
 #include "stage/stage_globals.h"
+#include "stage/stage_scene.h"
 
 #include <cstdio>
 
@@ -41,7 +42,7 @@ constexpr int64_t extraUnlockScore = 1200000; // the 40 best scores must add up 
 
 // The scenes the title hands over to. Those not built yet are stood in for by the coming-soon
 // card, which comes back to the title the way the real scene will.
-SceneFunction const stageStartScene = comingSoonStageStart;
+SceneFunction const stageStartScene = StageStart;
 SceneFunction const dataRoomScene = comingSoonDataRoomStart;
 SceneFunction const replayScene = comingSoonReplayStart;
 SceneFunction const musicRoomScene = comingSoonMusicRoomStart;
@@ -90,7 +91,8 @@ int titleMusicContinues(SceneFunction previous) {
 
 void titleIncomingTransition(SceneFunction previous) {
     transitionProc = nullptr;
-    if (previous == openingStart || previous == stageStartScene || previous == dataRoomScene ||
+    // A stage leaves through its set-up procedure, the last start-like procedure it ran.
+    if (previous == openingStart || previous == StageSetup || previous == dataRoomScene ||
         previous == replayScene) {
         transitionLevel = 0x10000;
         transitionProc = fadeIn;

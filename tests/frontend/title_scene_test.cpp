@@ -9,6 +9,7 @@
 #include "sound/music.h"
 #include "sound/sound.h"
 #include "stage/stage_globals.h"
+#include "stage/stage_scene.h"
 #include "title_fixture.h"
 
 namespace {
@@ -79,8 +80,7 @@ TEST_F(TitleScene, ANormalStartHandsTheStageAndDifficultyToTheStage) {
     EXPECT_EQ(run(120, events), 0);
     EXPECT_EQ(stageNo, 3);
     EXPECT_EQ(difficulty, DifficultyHard);
-    EXPECT_EQ(comingSoonKind, ComingSoonStage);
-    EXPECT_EQ(comingSoonFrames, 120u - 14 - 91 - 2);
+    EXPECT_EQ(sceneRelease, nullptr); // stage 3 has no ground yet: its start ended the program
 }
 
 TEST_F(TitleScene, TheTutorialAndTheExtraStageAreConfirmedFirst) {
@@ -97,12 +97,11 @@ TEST_F(TitleScene, TheTutorialAndTheExtraStageAreConfirmedFirst) {
         press(&events, 20, KEY_Z); // the question
         press(&events, 22, KEY_Z); // yes
         SceneProc = titleStart;
-        previousScene = nullptr; // not the stand-in stage of the last run: no fade to wait for
+        previousScene = nullptr; // not the stage of the last run: no fade to wait for
         stageNo = 5;
         EXPECT_EQ(run(130, events), 0);
         EXPECT_EQ(stageNo, c.stage);
         EXPECT_EQ(difficulty, c.difficulty);
-        EXPECT_EQ(comingSoonKind, ComingSoonStage);
     }
 }
 
@@ -141,7 +140,7 @@ TEST(TitleRules, MusicAndOpeningTransitionFollowThePreviousScene) {
         TransitionFunction transition;
     } cases[] = {
         {"opening", openingStart, 0, fadeIn},
-        {"stage", comingSoonStageStart, 0, fadeIn},
+        {"stage", StageSetup, 0, fadeIn},
         {"data room", comingSoonDataRoomStart, 1, fadeIn},
         {"replay list", comingSoonReplayStart, 1, fadeIn},
         {"option", comingSoonOptionStart, 1, shrink},
@@ -205,7 +204,7 @@ TEST_F(TitleMusic, ContinuesFromTheRoomsThatKeepItAndRestartsAfterTheOthers) {
         {"data room", TitleEntryDataRoom, comingSoonDataRoomStart, true},
         {"replay list", TitleEntryReplay, comingSoonReplayStart, true},
         {"music room", TitleEntryMusicRoom, comingSoonMusicRoomStart, false},
-        {"stage", TitleEntryStart, comingSoonStageStart, false},
+        {"stage", TitleEntryStart, StageSetup, false},
     };
     for (const Case& c : cases) {
         headlessAudioMix(nullptr, 44100); // a second of music

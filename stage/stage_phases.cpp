@@ -1,0 +1,160 @@
+// StageFrame and the stage title and action phases: their update and drawing orders.
+#include "stage/stage_phases.h"
+
+#include "graphics/blit_fill.h"
+#include "graphics/effects.h"
+#include "graphics/surface.h"
+#include "objects/dressing.h"
+#include "objects/player.h"
+#include "objects/stage_cameras.h"
+#include "objects/stage_effects.h"
+#include "objects/status_frame.h"
+#include "shell/input.h"
+#include "shell/scene.h"
+#include "shell/scene_frame.h"
+#include "stage/camera.h"
+#include "stage/popup.h"
+#include "stage/screen_overlays.h"
+#include "stage/stage_globals.h"
+#include "stage/stage_phases_combat.h"
+#include "stage/stage_scene.h"
+#include "stage/stage_scene_replay.h"
+#include "stage/stage_title.h"
+#include "stage/tile_map.h"
+
+#include <cstdio>
+
+StagePhaseProc stagePhaseTable[6] = {phaseStageTitle, phaseAction, nullptr, nullptr, nullptr, nullptr};
+
+namespace {
+
+constexpr int stageTitleCtrlSteps = 20;
+constexpr uint16_t actionBackground = 0x084C;
+
+// Locks the back buffer, runs draw into it and unlocks it; nothing when it cannot be locked.
+void drawIntoBackBuffer(void (*draw)(uint16_t*, int32_t)) {
+    uint16_t* bits;
+    int pitch;
+    if (!surfaceLock(backBuffer, &bits, &pitch)) return;
+    draw(bits, pitch);
+    surfaceUnlock(backBuffer);
+}
+
+// Action update, steps 1 to 3: spawning, the player, then the other objects.
+void actionObjectsUpdate() {
+    stageCombatSpawn();
+    // Rare item placement from the item table, then gimmick spawning from the gimmick script.
+    playerUpdate();
+    playerAnimate();
+    playerEffectsUpdate();
+    particlesUpdate();
+    stageCombatUpdate();
+    // Dropped items, rare items, item effects, the two laser lists and the bosses update here.
+}
+
+// Action update, step 6: every contact test in its order.
+void actionContacts() {
+    stageCombatContactsBeforeItemCall();
+    // The item call.
+    stageCombatContactsAfterItemCall();
+    // Picking up dropped and rare items, lasers against the player, gimmick platforms.
+    stageCombatShockWaves();
+}
+
+} // namespace
+
+int StageFrame() {
+    if (replayInputStep() != 0) {
+        // A damaged replay ran past its record: the run ends at the title (a playback always does).
+        std::fprintf(stderr, "vantor: the replay ran out of recorded input; back to the title\n");
+        stageExitRequest = ExitToTitle;
+        SceneProc = StageExit;
+        return 0;
+    }
+    int loading = sceneLoadingFrame();
+    if (loading >= 0) return loading;
+    StagePhaseProc phase = stagePhase >= 0 && stagePhase < 6 ? stagePhaseTable[stagePhase] : nullptr;
+    if (phase == nullptr) {
+        std::fprintf(stderr, "vantor: stage phase %d is not part of this build\n", stagePhase);
+        return 1;
+    }
+    return phase() != 0 ? 1 : 0;
+}
+
+void stageTitlePhaseUpdate() {
+    titlePanStep();
+    cameraClamp();
+    ageScreenOverlays();
+    backLayerUpdate();
+    stageEffectsUpdate();
+    frontLayerUpdate();
+    effectsUpdate();
+    stageTitleUpdate();
+}
+
+void stageTitlePhaseDraw(uint16_t* bits, int32_t pitch) {
+    backLayerDraw(bits, pitch);
+    mapDraw(bits, pitch);
+    stageEffectsDraw(bits, pitch);
+    effectsDraw(bits, pitch);
+    frontLayerDraw(bits, pitch);
+    stageTitleDraw(bits, pitch);
+    frameDraw(bits, pitch);
+    drawScreenOverlays(bits, pitch);
+}
+
+int phaseStageTitle() {
+    if (transitionProc == nullptr) {
+        int steps = (padHeld & PAD_CTRL) ? stageTitleCtrlSteps : 1;
+        for (int i = 0; i < steps; i++) stageTitlePhaseUpdate();
+    }
+    drawIntoBackBuffer(stageTitlePhaseDraw);
+    if (transitionProc != nullptr) transitionProc(); // the opening transition; its end changes nothing
+    return 0;
+}
+
+void actionPhaseUpdate() {
+    actionObjectsUpdate();
+    frameRefreshChanged();
+    frameEffectsUpdate();
+    // Gimmicks update here.
+    effectsUpdate();
+    ageScreenOverlays();
+    popupUpdate();
+    backLayerUpdate();
+    stageEffectsUpdate();
+    frontLayerUpdate();
+    actionContacts();
+    // Every boss's player-attack test, then every boss's touch test.
+    // The pause check, the talk trigger check and the game-over check start their phases here.
+    stageCameraRun();
+    cameraClamp();
+}
+
+void actionPhaseDraw(uint16_t* bits, int32_t pitch) {
+    fillRectExact(bits, pitch, 0, 0, 639, 479, actionBackground);
+    backLayerDraw(bits, pitch);
+    mapDraw(bits, pitch);
+    playerDraw(bits, pitch);
+    playerEffectsDraw(bits, pitch);
+    particlesDraw(bits, pitch);
+    // Every boss's body, second layer and effects; gimmicks; dropped items, rare items and item
+    // effects draw here.
+    effectsDraw(bits, pitch);
+    stageCombatDrawBullets(bits, pitch);
+    // The two laser layers draw here.
+    stageCombatDrawEnemies(bits, pitch);
+    stageEffectsDraw(bits, pitch);
+    popupDraw(bits, pitch);
+    frontLayerDraw(bits, pitch);
+    frameDraw(bits, pitch);
+    frameEffectsDraw(bits, pitch);
+    effectsDraw(bits, pitch);
+    drawScreenOverlays(bits, pitch);
+}
+
+int phaseAction() {
+    actionPhaseUpdate();
+    drawIntoBackBuffer(actionPhaseDraw);
+    return 0;
+}

@@ -1,0 +1,281 @@
+// StageStart, StageSetup, StageExit and StageRelease: loading, (re)building and freeing a run.
+#include "stage/stage_scene.h"
+
+#include "frontend/title.h"
+#include "graphics/effects.h"
+#include "graphics/picture.h"
+#include "graphics/surface.h"
+#include "graphics/transitions.h"
+#include "objects/dressing.h"
+#include "objects/player.h"
+#include "objects/stage_cameras.h"
+#include "objects/stage_effects.h"
+#include "objects/status_frame.h"
+#include "records/score_file.h"
+#include "resources/archive.h"
+#include "shell/game_random.h"
+#include "shell/settings.h"
+#include "sound/music.h"
+#include "stage/popup.h"
+#include "stage/screen_overlays.h"
+#include "stage/stage_globals.h"
+#include "stage/stage_phases_combat.h"
+#include "stage/stage_scene_replay.h"
+#include "stage/stage_sounds.h"
+#include "stage/stage_title.h"
+#include "stage/tile_map.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+Surface* playfieldSnapshot;
+SoundClip secondMusic;
+
+static uint32_t seedFromRand() {
+    return (uint32_t)(std::rand() & 0x7FFF);
+}
+uint32_t (*stageSeedSource)() = seedFromRand;
+SceneFunction stageRankingScene;
+SceneFunction stageEndingScene;
+
+namespace {
+
+const char* const stageLetters = "012345678t";
+
+char tileSheetNames[10][32], attributeNames[10][32], mapNames[10][32];
+
+const char* stageFileName(char (*names)[32], const char* pattern, int32_t stage) {
+    int32_t s = stage >= 0 && stage <= 9 ? stage : 0;
+    if (names[s][0] == '\0') std::snprintf(names[s], sizeof names[s], pattern, stageLetters[s]);
+    return names[s];
+}
+
+const char* const musicNames[10] = {
+    "data/3/skovb12.oto", "data/3/skovb01.oto", "data/3/skovb02.oto", "data/3/skovb04.oto", "data/3/skovb05.oto",
+    "data/3/skovb06.oto", "data/3/skovb07.oto", "data/3/skovb08.oto", "data/3/skovb02.oto", "data/3/skovb11.oto",
+};
+const char* const secondMusicNames[10] = {
+    "data/3/skovb13.oto", nullptr, "data/3/skovb03.oto", nullptr, nullptr,
+    nullptr, nullptr, "data/3/skovb09.oto", "data/3/skovb10.oto", nullptr,
+};
+
+// A live run draws a fresh seed and starts recording; a run entered from the replay list reads
+// the chosen slot and plays it back.
+int stageChooseSeed(bool fromReplayList) {
+    if (fromReplayList) {
+        replayRecordBlank();
+        if (replaySlotRead() != 0) return 1;
+        stageNo = replayRecordStage();
+        difficulty = (Difficulty)replayRecordDifficulty();
+        if (stageNo < 0 || stageNo > 9 || difficulty < 0 || difficulty > 3) {
+            std::fprintf(stderr, "vantor: replay slot %d is damaged (stage %d, difficulty %d)\n", replaySlot + 1,
+                         stageNo, (int)difficulty);
+            return 1;
+        }
+        gameRandomSeed(replayRecordSeed());
+        replayPlayback = 1;
+        return 0;
+    }
+    uint32_t seed = stageSeedSource();
+    gameRandomSeed(seed);
+    return replayRecordStart(seed);
+}
+
+int stageMusicLoad(const char* path, SoundClip* clip) {
+    if (path == nullptr) return 0;
+    if (soundLoadFile(path, clip) != 0) {
+        std::fprintf(stderr, "vantor: cannot play %s; the data folder is incomplete\n", path);
+        return 1;
+    }
+    return 0;
+}
+
+// Steps 3 and 4 of the start: the ground's tiles and attributes, the two musics, the snapshot.
+int stageGroundLoad() {
+    if (pictureLoad(&gameArchive, stageTileSheetName(stageNo), &tileSheet, 1024, 64) != 0) return 1;
+    const char* attributes = stageAttributeName(stageNo);
+    if (archiveLoad(&gameArchive, attributes) != 0) {
+        std::fprintf(stderr, "vantor: cannot load %s; the data folder is incomplete\n", attributes);
+        return 1;
+    }
+    tileAttrParse((const char*)gameArchive.lastData);
+    stageMusicRelease();
+    if (stageMusicLoad(stageMusicName(stageNo), &stageMusic) != 0) return 1;
+    if (stageMusicLoad(stageSecondMusicName(stageNo), &secondMusic) != 0) return 1;
+    return surfaceCreate(&playfieldSnapshot, playfieldWidth, playfieldHeight);
+}
+
+// Step 6 of the start: every module's resources, in the order the stage has always loaded them.
+int stageModulesLoad() {
+    if (stageSoundsLoad() != 0) return 1;
+    if (playerLoad() != 0) return 1;
+    if (stageCombatLoad() != 0) return 1;
+    // Item sheets and sounds, laser pictures and sounds, and the stage's bosses join here.
+    if (frameLoad() != 0) return 1;
+    // The gimmick sheet joins here.
+    if (surfaceCreate(&overlayScratch, 640, 480) != 0) return 1;
+    // The talk font: the pop-up messages draw it at double size.
+    if (popupLoad() != 0) {
+        std::fprintf(stderr, "vantor: cannot load 2/action/subscene/talkfont.gif; the data folder is incomplete\n");
+        return 1;
+    }
+    if (dressingLoad() != 0 || effectsLoad() != 0) return 1;
+    if (stageTitleLoad() != 0) return 1;
+    // The pause sheet, the talk window and talk effect sheets, the game-over sheet and music and
+    // the stage clear sheet join here with their sub-scenes.
+    return 0;
+}
+
+int stageMapLoad() {
+    const char* name = stageMapName(stageNo);
+    if (archiveLoad(&gameArchive, name) != 0) {
+        std::fprintf(stderr, "vantor: cannot load %s; the data folder is incomplete\n", name);
+        return 1;
+    }
+    return mapBuild(gameArchive.lastData, gameArchive.lastSize);
+}
+
+// Step 4 of the set-up: every list emptied and every module at its start values.
+void stageModulesReset() {
+    effectsClear();
+    playerInit();
+    stageCombatReset();
+    // Items and lasers reset here.
+    frameInit();
+    // Bosses and gimmicks reset here.
+    screenOverlaysClear();
+    popupClear();
+    dressingSetup();
+    effectsSetup();
+    // The talk triggers are emptied here.
+    cameraX = cameraY = 0;
+}
+
+// Step 8 of the set-up: how the stage opens.
+void stageOpeningTransition(int32_t exitRequest) {
+    if (exitRequest == ExitRetry) {
+        transitionCounter = 92;
+        transitionProc = doorsOpen;
+    } else if (exitRequest == ExitContinue) {
+        transitionProc = crumbleStart;
+    } else {
+        transitionRow = 0;
+        transitionCounter = 90;
+        transitionLevel = 0x10000;
+        transitionProc = pictureOut;
+    }
+}
+
+// Step 4 of the release: every stage surface, sound and list.
+void stageResourcesFree() {
+    surfaceRelease(&tileSheet);
+    surfaceRelease(&playfieldSnapshot);
+    stageMusicRelease();
+    soundClipRelease(&secondMusic);
+    stageSoundsRelease();
+    playerRelease();
+    stageCombatFree();
+    frameRelease();
+    screenOverlaysClear();
+    surfaceRelease(&overlayScratch);
+    popupRelease();
+    dressingRelease();
+    effectsRelease();
+    stageTitleRelease();
+    replayRecordRelease();
+}
+
+} // namespace
+
+const char* stageTileSheetName(int32_t stage) {
+    return stageFileName(tileSheetNames, "2/action/stage/c%c.gif", stage);
+}
+const char* stageAttributeName(int32_t stage) {
+    return stageFileName(attributeNames, "2/action/stage/h%c.txt", stage);
+}
+const char* stageMapName(int32_t stage) {
+    return stageFileName(mapNames, "2/action/stage/s%c.map", stage);
+}
+const char* stageMusicName(int32_t stage) {
+    return musicNames[stage >= 0 && stage <= 9 ? stage : 0];
+}
+const char* stageSecondMusicName(int32_t stage) {
+    return secondMusicNames[stage >= 0 && stage <= 9 ? stage : 0];
+}
+
+int StageStart() {
+    sceneRelease = StageRelease;
+    bool fromReplayList = replayListScene != nullptr && previousScene == replayListScene;
+    if (stageChooseSeed(fromReplayList) != 0) return 1;
+    if (stageGroundLoad() != 0) return 1;
+    if (stageModulesLoad() != 0) return 1;
+    stageExitRequest = ExitNone;
+    SceneProc = StageSetup;
+    return 0;
+}
+
+int StageSetup() {
+    int32_t exitRequest = stageExitRequest;
+    if ((exitRequest == ExitRetry || exitRequest == ExitContinue) && stageChooseSeed(false) != 0) return 1;
+    if (stageMapLoad() != 0) return 1;
+    viewWidth = 640;
+    viewHeight = 480;
+    tileWidth = tileHeight = 64;
+    sheetColumns = 16;
+    stagePhase = PhaseStageTitle;
+    soundSetVolume(stageMusic, bgmVolume);
+    soundSetVolume(secondMusic, bgmVolume);
+    stageModulesReset();
+    // The enemy script, the item table and the gimmick script load here.
+    stageTitleInit();
+    // The talk script and its triggers load here.
+    stageEventFlags = 0;
+    stageMusicVolume = bgmVolume;
+    musicChannel = 1;
+    if (stageNo == 4) addScreenOverlay(OverlayBlend, -1, 0, 0, 640, 480, 0x9000, 0x0000);
+    if (stageNo == 5) addScreenOverlay(OverlayBlend, -1, 0, 0, 640, 480, 0x9000, 0x001F);
+    stageOpeningTransition(exitRequest);
+    stageExitRequest = ExitNone;
+    previousScene = SceneProc;
+    SceneProc = StageFrame;
+    titlePanStart();
+    return 0;
+}
+
+int StageExit() {
+    SceneProc = StageRelease;
+    return 0;
+}
+
+SceneFunction stageNextScene(int32_t exitRequest, int32_t stage, int32_t playback) {
+    if (playback) return titleStart;
+    switch (exitRequest) {
+    case ExitRetry:
+    case ExitContinue:
+        return StageSetup;
+    case ExitToTitle:
+        return titleStart;
+    default: {
+        SceneFunction next = stage == 8 ? stageEndingScene : stageRankingScene;
+        return next != nullptr ? next : titleStart;
+    }
+    }
+}
+
+int StageRelease() {
+    effectsClear();
+    popupClear();
+    mapRelease();
+    soundStop(stageMusic);
+    soundRewind(stageMusic);
+    soundStop(secondMusic);
+    soundRewind(secondMusic);
+    SceneFunction next = stageNextScene(stageExitRequest, stageNo, replayPlayback);
+    SceneProc = next;
+    if (next == StageSetup) return 0;
+    if (!replayPlayback && (stageExitRequest == ExitNone || stageExitRequest == ExitToRanking))
+        rankingCandidateScore = player.score;
+    stageResourcesFree();
+    sceneRelease = nullptr;
+    return 0;
+}

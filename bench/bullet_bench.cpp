@@ -93,14 +93,14 @@ void fillEffects() {
     bulletEffectCount = 0;
     std::mt19937 rng(9);
     std::uniform_int_distribution<int> x(0, 639), y(0, 479), colour(0, 7);
-    const int32_t kinds[20] = {EffectGlint,    EffectGlint,    EffectGlint,  EffectGlint,  EffectGlint,
-                               EffectGlint,    EffectGlint,    EffectGlint,  EffectGlint,  EffectGlint,
-                               EffectFragment, EffectFragment, EffectFragment, EffectFragment, EffectDebris,
-                               EffectDebris,   EffectShrink,   EffectSpark,  EffectRing,   EffectFlash};
+    const int32_t kinds[20] = {BulletEffectGlint,    BulletEffectGlint,    BulletEffectGlint,  BulletEffectGlint,  BulletEffectGlint,
+                               BulletEffectGlint,    BulletEffectGlint,    BulletEffectGlint,  BulletEffectGlint,  BulletEffectGlint,
+                               BulletEffectFragment, BulletEffectFragment, BulletEffectFragment, BulletEffectFragment, BulletEffectDebris,
+                               BulletEffectDebris,   BulletEffectShrink,   BulletEffectSpark,  BulletEffectRing,   BulletEffectFlash};
     for (int i = 0; bulletEffectRoom(); i++) {
         int32_t kind = kinds[i % 20];
-        int32_t a = kind == EffectShrink ? 5 : kind == EffectFlash ? 0 : colour(rng);
-        int32_t b = kind == EffectShrink ? colour(rng) : kind == EffectFlash ? 1 : 0;
+        int32_t a = kind == BulletEffectShrink ? 5 : kind == BulletEffectFlash ? 0 : colour(rng);
+        int32_t b = kind == BulletEffectShrink ? colour(rng) : kind == BulletEffectFlash ? 1 : 0;
         addBulletEffect(kind, (cameraX + x(rng)) << 16, (cameraY + y(rng)) << 16, a, b);
     }
 }

@@ -30,34 +30,34 @@ void burstParticle(int32_t kind, int32_t x, int32_t y, int32_t colour) {
 // Kind-specific step; true when the effect's end condition holds afterwards.
 bool stepEffect(BulletEffect* e) {
     switch (e->kind) {
-    case EffectFlash:
+    case BulletEffectFlash:
         e->b += 1;
         e->alpha -= 0x888;
         return e->alpha < 0;
-    case EffectRing:
+    case BulletEffectRing:
         e->b = (e->b - 1) & 1;
         e->alpha -= 0x1111;
         return e->alpha < 0;
-    case EffectSpark:
+    case BulletEffectSpark:
         e->x += 6 * gameRandomNext() - 0x18000;
         e->y += 6 * gameRandomNext() - 0x18000;
         e->alpha -= 0xCCC;
         return e->alpha < 0;
-    case EffectGather:
+    case BulletEffectGather:
         e->scale -= e->scale > 0x16000 ? 0x14CC : 0x333;
         e->alpha += 0x51E;
         return e->scale < 0x10000;
-    case EffectPulse:
+    case BulletEffectPulse:
         e->scale -= 0x2222;
         return e->scale < 0;
-    case EffectFragment:
+    case BulletEffectFragment:
         e->x += e->vx;
         e->y += e->vy;
         e->b += 1;
         e->alpha -= 0x888;
         e->scale += e->b < 15 ? -0x1111 : 0x1111;
         return e->b > 30;
-    case EffectDebris:
+    case BulletEffectDebris:
         if (e->b > 30) {
             e->x += e->vx;
             e->y += e->vy;
@@ -67,14 +67,14 @@ bool stepEffect(BulletEffect* e) {
         }
         e->b -= 1;
         return e->b < 0;
-    case EffectBloom:
+    case BulletEffectBloom:
         e->scale += 0x6666;
         e->alpha -= 0x1999;
         return e->alpha < 0;
-    case EffectShrink:
+    case BulletEffectShrink:
         e->scale -= 0xCCC;
         return e->scale < 0;
-    case EffectGlint:
+    case BulletEffectGlint:
         e->alpha -= 0x666;
         return e->alpha < 0;
     default:
@@ -117,36 +117,36 @@ void drawEffect(uint16_t* dst, int32_t pitch, const Sheets& s, const BulletEffec
     // Colours index columns of the effect sheet: only 0 … 7 exist.
     bool colourOk = e->a >= 0 && e->a < 8;
     switch (e->kind) {
-    case EffectFlash:
+    case BulletEffectFlash:
         if (!(e->b & 1)) return;
         if (e->a)
             blitAlphaKeyedCentred(dst, pitch, x, y, 128, 128, s.fx, s.fxPitch, 384, 128, e->alpha);
         else
             blitAlphaKeyedCentred(dst, pitch, x, y, 64, 64, s.fx, s.fxPitch, 256, 128, e->alpha);
         return;
-    case EffectRing:
+    case BulletEffectRing:
         if (colourOk) blitAlphaKeyedCentred(dst, pitch, x, y, 64, 64, s.fx, s.fxPitch, 64 * e->a, 64 * e->b, e->alpha);
         return;
-    case EffectSpark:
+    case BulletEffectSpark:
         if (colourOk) drawSpark(dst, pitch, s, e, x, y);
         return;
-    case EffectGather:
+    case BulletEffectGather:
         drawBulletSpriteEffect(dst, pitch, s, e, x, y, true);
         return;
-    case EffectPulse:
+    case BulletEffectPulse:
         blitScaleAlpha(dst, pitch, x, y, s.fx, s.fxPitch, 320, 160, 32, e->scale, 0x8000);
         return;
-    case EffectFragment:
-    case EffectBloom:
+    case BulletEffectFragment:
+    case BulletEffectBloom:
         if (colourOk) blitScaleAlpha(dst, pitch, x, y, s.fx, s.fxPitch, 32 * e->a, 224, 32, e->scale, e->alpha);
         return;
-    case EffectDebris:
+    case BulletEffectDebris:
         if (colourOk) blitKeyedCentred(dst, pitch, x, y, 16, 16, s.fx, s.fxPitch, 256 + 16 * e->a, 192 + 16 * (e->b & 3));
         return;
-    case EffectShrink:
+    case BulletEffectShrink:
         drawBulletSpriteEffect(dst, pitch, s, e, x, y, false);
         return;
-    case EffectGlint:
+    case BulletEffectGlint:
         if (colourOk) blitAlphaKeyedCentred(dst, pitch, x, y, 8, 8, s.fx, s.fxPitch, 320 + 8 * e->a, 128 + e->b, e->alpha);
         return;
     default:
@@ -170,33 +170,33 @@ BulletEffect* addBulletEffect(int32_t kind, int32_t x, int32_t y, int32_t a, int
     e.a = a;
     e.b = b;
     switch (kind) {
-    case EffectFlash:
-    case EffectRing:
-    case EffectSpark:
-    case EffectBloom:
+    case BulletEffectFlash:
+    case BulletEffectRing:
+    case BulletEffectSpark:
+    case BulletEffectBloom:
         e.alpha = 0x10000;
         break;
-    case EffectGather:
+    case BulletEffectGather:
         e.scale = 0x30000;
         break;
-    case EffectPulse:
+    case BulletEffectPulse:
         e.scale = 0x20000;
         break;
-    case EffectFragment:
+    case BulletEffectFragment:
         e.vx = 4 * gameRandomNext() - 0x10000;
         e.vy = 4 * gameRandomNext() - 0x10000;
         e.alpha = 0x10000;
         e.scale = 0x10000;
         break;
-    case EffectDebris:
+    case BulletEffectDebris:
         e.vx = 6 * gameRandomNext() - 0x18000;
         e.vy = 6 * gameRandomNext() - 0x18000;
         e.b = (gameRandomNext() & 63) + 30;
         break;
-    case EffectShrink:
+    case BulletEffectShrink:
         e.scale = 0x10000;
         break;
-    case EffectGlint:
+    case BulletEffectGlint:
         e.alpha = 0x10000;
         e.b = ((x >> 16) & 3) * 8;
         break;
@@ -209,18 +209,18 @@ BulletEffect* addBulletEffect(int32_t kind, int32_t x, int32_t y, int32_t a, int
 void burstBullet(int32_t x, int32_t y, int32_t burst, int32_t sizeClass, int32_t colour) {
     if (smallBullet(sizeClass)) {
         for (int i = 0; i < 4; i++)
-            if (bulletEffectRoom()) addBulletEffect(EffectFragment, x, y, colour, 0);
+            if (bulletEffectRoom()) addBulletEffect(BulletEffectFragment, x, y, colour, 0);
     } else {
         for (int i = 0; i < 16; i++)
-            burstParticle(EffectDebris, x, y, colour);
+            burstParticle(BulletEffectDebris, x, y, colour);
     }
     if (burst < 8) {
         for (int i = 0; i < 16; i++)
-            burstParticle(EffectGlint, x, y, colour);
+            burstParticle(BulletEffectGlint, x, y, colour);
     } else if (bulletEffectRoom()) {
-        addBulletEffect(EffectBloom, x, y, colour, 0);
+        addBulletEffect(BulletEffectBloom, x, y, colour, 0);
     }
-    if (sizeClass < 23 && bulletEffectRoom()) addBulletEffect(EffectShrink, x, y, sizeClass, colour);
+    if (sizeClass < 23 && bulletEffectRoom()) addBulletEffect(BulletEffectShrink, x, y, sizeClass, colour);
 }
 
 void updateBulletEffects() {

@@ -47,16 +47,16 @@ struct BulletEffect {
 };
 
 enum BulletEffectKind : int32_t {
-    EffectFlash = 0,    // a = 1 for the large flash
-    EffectRing = 1,     // a = colour
-    EffectSpark = 2,    // a = colour
-    EffectGather = 3,   // a = size class, b = colour: a bullet sprite shrinking in
-    EffectPulse = 4,
-    EffectFragment = 5, // a = colour
-    EffectDebris = 6,   // a = colour
-    EffectBloom = 7,    // a = colour
-    EffectShrink = 8,   // a = size class, b = colour: a bullet sprite shrinking away
-    EffectGlint = 9,    // a = colour
+    BulletEffectFlash = 0,    // a = 1 for the large flash
+    BulletEffectRing = 1,     // a = colour
+    BulletEffectSpark = 2,    // a = colour
+    BulletEffectGather = 3,   // a = size class, b = colour: a bullet sprite shrinking in
+    BulletEffectPulse = 4,
+    BulletEffectFragment = 5, // a = colour
+    BulletEffectDebris = 6,   // a = colour
+    BulletEffectBloom = 7,    // a = colour
+    BulletEffectShrink = 8,   // a = size class, b = colour: a bullet sprite shrinking away
+    BulletEffectGlint = 9,    // a = colour
 };
 
 // Bullet sound ids for playBulletSound.

@@ -108,25 +108,25 @@ inline bool largeClass(int32_t c) {
     return (c >= 15 && c <= 22) || c >= 53;
 }
 inline void flash(const Enemy* e) {
-    effect(EffectFlash, e->x, e->y, largeClass(e->bulletClass) ? 1 : 0);
+    effect(BulletEffectFlash, e->x, e->y, largeClass(e->bulletClass) ? 1 : 0);
 }
 inline void bigFlash(int32_t x, int32_t y) {
-    effect(EffectFlash, x, y, 1);
+    effect(BulletEffectFlash, x, y, 1);
 }
 inline void smallFlash(int32_t x, int32_t y) {
-    effect(EffectFlash, x, y, 0);
+    effect(BulletEffectFlash, x, y, 0);
 }
 inline void ringFx(int32_t x, int32_t y, int32_t colour) {
-    effect(EffectRing, x, y, colour);
+    effect(BulletEffectRing, x, y, colour);
 }
 inline void sparkFx(int32_t x, int32_t y, int32_t colour) {
-    effect(EffectSpark, x, y, colour);
+    effect(BulletEffectSpark, x, y, colour);
 }
 inline void pulseFx(int32_t x, int32_t y) {
-    effect(EffectPulse, x, y, 0);
+    effect(BulletEffectPulse, x, y, 0);
 }
 inline void gatherFx(int32_t x, int32_t y, int32_t sizeClass, int32_t colour) {
-    effect(EffectGather, x, y, sizeClass, colour);
+    effect(BulletEffectGather, x, y, sizeClass, colour);
 }
 
 inline int32_t aim(const Enemy* e) {

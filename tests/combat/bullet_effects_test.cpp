@@ -24,9 +24,9 @@ TEST(BulletEffects, EachKindEndsOnItsStatedUpdate) {
     // a, b as the creators pass them: a colour, or a size class and a colour.
     struct Case {
         int32_t kind, a, b, updates;
-    } const cases[] = {{EffectFlash, 1, 0, 31},    {EffectRing, 2, 0, 16},     {EffectSpark, 2, 0, 21},
-                       {EffectGather, 21, 2, 45},  {EffectPulse, 0, 0, 16},    {EffectFragment, 2, 0, 31},
-                       {EffectBloom, 2, 0, 11},    {EffectShrink, 10, 2, 21},  {EffectGlint, 2, 0, 41}};
+    } const cases[] = {{BulletEffectFlash, 1, 0, 31},    {BulletEffectRing, 2, 0, 16},     {BulletEffectSpark, 2, 0, 21},
+                       {BulletEffectGather, 21, 2, 45},  {BulletEffectPulse, 0, 0, 16},    {BulletEffectFragment, 2, 0, 31},
+                       {BulletEffectBloom, 2, 0, 11},    {BulletEffectShrink, 10, 2, 21},  {BulletEffectGlint, 2, 0, 41}};
     for (const Case& c : cases) EXPECT_EQ(updatesUntilGone(c.kind, c.a, c.b), c.updates) << "kind " << c.kind;
     // Debris lives b + 1 updates, b = (r & 63) + 30 from its third creation draw.
     gameRandomSeed(5);
@@ -35,7 +35,7 @@ TEST(BulletEffects, EachKindEndsOnItsStatedUpdate) {
     gameRandomNext();
     int32_t b = (gameRandomNext() & 63) + 30;
     gameRandom = saved;
-    EXPECT_EQ(updatesUntilGone(EffectDebris, 1, 0), b + 1);
+    EXPECT_EQ(updatesUntilGone(BulletEffectDebris, 1, 0), b + 1);
 }
 
 TEST(BulletEffects, TheEffectPoolRefusesThe1025th) {

@@ -6,8 +6,6 @@
 #include "combat/pattern_kit.h"
 
 void (*patternEnemySound)(int32_t id);
-void (*patternScreenOverlay)(int32_t kind, int32_t frames, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                             int32_t amount, uint16_t colour);
 
 const PatternEntry& patternEntry(int32_t k) {
     static const PatternEntry* const blocks[4] = {patternBlock0, patternBlock1, patternBlock2, patternBlock3};

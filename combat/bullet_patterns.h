@@ -30,9 +30,6 @@ void runBulletBehaviour(Bullet* bullet);
 // The enemy sounds by id (0 dam0, 1 dead0, 2 dead1, 3 dead2, 4 dead3, 5 shock0); installed by the
 // enemy module's load.
 extern void (*patternEnemySound)(int32_t id);
-// A screen overlay (kind, frames, rectangle, amount, colour); installed by the stage scene.
-extern void (*patternScreenOverlay)(int32_t kind, int32_t frames, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                    int32_t amount, uint16_t colour);
 
 // Enemy sound ids the patterns play.
 enum PatternEnemySound : int32_t {

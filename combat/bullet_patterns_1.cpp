@@ -1,6 +1,7 @@
 // Shot patterns 32 … 63: trails, fountains that swing back, stars, homing and regrouping lines,
 // the bombs, the reactive shots, the spirals that bend by hit points, blinkers and wrappers.
 #include "combat/pattern_kit.h"
+#include "stage/screen_overlays.h"
 
 using namespace pattern;
 
@@ -303,7 +304,7 @@ void behave47(Bullet* b) {
         sound(SoundMove2);
     } else if (b->age == 90) {
         enemySound(EnemySoundDead2);
-        if (patternScreenOverlay != nullptr) patternScreenOverlay(1, 180, 0, 0, 640, 480, 128, 0xFFFF);
+        addScreenOverlay(OverlayFill, 180, 0, 0, 640, 480, 128, 0xFFFF);
         retire(b);
     }
 }

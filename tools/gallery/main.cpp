@@ -23,6 +23,7 @@
 #include "resources/archive.h"
 #include "shell/sine.h"
 #include "stage/popup.h"
+#include "stage/screen_overlays.h"
 #include "stage/stage_globals.h"
 #include "stage/tile_map.h"
 #include "tools/gallery/gallery_setup.h"
@@ -57,34 +58,13 @@ void drawMarkers(uint16_t* bits, int pitch) {
     }
 }
 
-// The screen overlays the patterns ask for (a fill, or a blended fill), aged once a frame.
-struct GalleryOverlay {
-    int32_t kind, framesLeft, x1, y1, x2, y2, amount;
-    uint16_t colour;
-};
-std::vector<GalleryOverlay> overlays;
-
-void addOverlay(int32_t kind, int32_t frames, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t amount,
-                uint16_t colour) {
-    overlays.push_back({kind, frames, x1, y1, x2, y2, amount, colour});
-}
-
-void ageOverlays() {
-    for (size_t i = 0; i < overlays.size();)
-        if (--overlays[i].framesLeft < 1) overlays.erase(overlays.begin() + (ptrdiff_t)i);
-        else i++;
-}
-
 void renderFrame(uint16_t* frame) {
     drawBackdrop(frame, 640);
     drawBulletEffects(frame, 640);
     drawBullets(frame, 640);
     drawMarkers(frame, 640);
     popupDraw(frame, 640);
-    for (const GalleryOverlay& o : overlays) {
-        if (o.kind == 1) fillRect(frame, 640, o.x1, o.y1, o.x2, o.y2, o.colour);
-        if (o.kind == 2) fillRectBlend(frame, 640, o.x1, o.y1, o.x2, o.y2, o.colour, o.amount);
-    }
+    drawScreenOverlays(frame, 640);
 }
 
 // Halves a 640×480 frame into its cell of the contact sheet (RGB, 8 bits a channel).
@@ -109,7 +89,7 @@ void placeCell(const uint16_t* frame, std::vector<uint8_t>& sheet, int sheetW, i
 
 int drawPattern(int32_t k, const std::filesystem::path& outDir) {
     GallerySetup setup = gallerySetup(k);
-    overlays.clear();
+    screenOverlaysClear();
     Enemy enemy;
     galleryStart(k, setup, &enemy);
     int sheetW = gap + sheetColumns * (cellW + gap), sheetH = gap + sheetRows * (cellH + gap);
@@ -118,7 +98,7 @@ int drawPattern(int32_t k, const std::filesystem::path& outDir) {
     int cell = 0;
     for (int32_t f = 0; f <= shownFrames[11]; f++) {
         galleryStep(setup, &enemy, f);
-        ageOverlays();
+        ageScreenOverlays();
         if (f != shownFrames[cell]) continue;
         renderFrame(frame.data());
         placeCell(frame.data(), sheet, sheetW, cell++);
@@ -175,7 +155,6 @@ int main(int argc, char** argv) {
         for (int32_t k = 0; k < 128; k++)
             patterns.push_back(k);
     if (openStage(dataDir) != 0) return 1;
-    patternScreenOverlay = addOverlay;
     std::error_code error;
     std::filesystem::create_directories(outDir, error);
     int failures = 0;

@@ -132,6 +132,8 @@ void itemEffectsUpdate();
 void pickUpItems();
 void pickUpRareItems();
 void itemCall();
+// Plays the pickup sound on a free copy.
+void playItemGetSound();
 
 // Draw into the locked back buffer (bits, pitch in pixels), positions less the camera.
 void itemsDraw(uint16_t* bits, int pitch);

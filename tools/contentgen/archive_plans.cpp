@@ -33,6 +33,10 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"status frame", buildStatusFrame},
              {"sounds", buildSynthSounds},
              {"bullet sheets", buildBulletSheets},
+             {"enemy bodies", buildEnemyBodies},
+             {"enemy sheets", buildEnemySheets},
+             {"laser sheets", buildLaserSheets},
+             {"enemy scripts", buildEnemyScripts},
          }},
         {"4",
          {

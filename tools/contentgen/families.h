@@ -32,6 +32,11 @@ int buildLoadSnake(BuildContext& context); // 1/load2.ehf
 int buildOpening(BuildContext& context); // 1/openingbg.foi, 1/openingtool.ehf
 // Any archive: every content/<n>/<name>.synth becomes the clip block <n>/<name>.
 int buildSynthSounds(BuildContext& context);
+int buildEnemyBodies(BuildContext& context); // 2/action/enemy/enemy.gif
+int buildEnemySheets(BuildContext& context); // 2/action/enemy/enemytool.gif, enemyeffect.gif, enemybullet.gif
+int buildLaserSheets(BuildContext& context); // 2/action/lazar/lazar.gif, lazareffect.gif
+// Every content/stages/<letter>/enemies*.txt: 2/action/enemy/e<stage><difficulty>.txt.
+int buildEnemyScripts(BuildContext& context);
 
 // data/2.bzo, the game archive.
 int buildPlayerBody(BuildContext& context); // 2/action/player/player.gif

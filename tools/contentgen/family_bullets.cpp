@@ -70,7 +70,7 @@ struct ClassLook {
     int points;
 };
 const ClassLook looks[64] = {
-    {Orb, 0.62, 1, 0},       {Orb, 0.78, 1, 0},      {Orb, 0.98, 1, 0},       {Orb, 0.66, 1, 0},
+    {Orb, 0.8, 1, 0},        {Orb, 0.9, 1, 0},       {Orb, 0.98, 1, 0},       {Orb, 0.66, 1, 0},
     {RingOrb, 0.84, 1, 0},   {Orb, 0.94, 1, 0},      {Star, 0.98, 1, 5},      {Gem, 0.98, 1, 0},
     {Bubble, 0.98, 1, 0},    {Orb, 0.72, 1, 0},      {RingOrb, 0.8, 1, 0},    {Orb, 0.86, 1, 0},
     {Bubble, 0.92, 1, 0},    {Star, 0.98, 1, 6},     {Orb, 0.98, 1, 0},       {Orb, 0.84, 1, 0},
@@ -88,8 +88,13 @@ const ClassLook looks[64] = {
     {GlowRound, 1, 1, 0},    {Strip, 1, 1, 0},       {StripGlow, 1, 1, 0},    {GlowRound, 1, 1, 0},
 };
 
-// The body gradient of a round shape: cream core, the hue, its deep shade at the edge.
+// The body gradient of a round shape: cream core, the hue, its deep shade at the edge. Tiny
+// sprites keep a larger cream core so that they still read as bright points.
 void bodyRadial(cairo_t* cr, double cx, double cy, double r, const Hue& h) {
+    if (r < 4) {
+        setRadial(cr, cx, cy, 0, r * 1.05, {{0, creamWhite}, {0.45, h.light}, {1, h.main}});
+        return;
+    }
     setRadial(cr, cx - r * 0.25, cy - r * 0.25, 0, r * 1.1,
               {{0, creamWhite}, {0.32, h.light}, {0.7, h.main}, {1, h.deep}});
 }
@@ -103,7 +108,7 @@ void rimmedFill(cairo_t* cr, double rim, const Hue& h) {
 }
 
 double rimWidth(double r) {
-    return std::max(0.9, std::min(3.0, r * 0.18));
+    return std::max(0.8, std::min(3.0, r * 0.18));
 }
 
 void roundShape(cairo_t* cr, double c, double r, const ClassLook& look, const Hue& h) {
@@ -265,10 +270,10 @@ void turnedShape(cairo_t* cr, double c, double r, const ClassLook& look, const H
         circlePath(cr, c, c, L);
         rimmedFill(cr, rim, h);
         circlePath(cr, c, c, L);
-        setColour(cr, h.deep);
+        setRadial(cr, c, c, L * 0.5, L, {{0, h.main}, {1, h.deep}});
         cairo_fill(cr);
         starPath(cr, c, c, look.points, L * 0.92, L * 0.45, 0);
-        bodyRadial(cr, c, c, L, h);
+        setRadial(cr, c, c, 0, L * 0.92, {{0, creamWhite}, {0.55, h.light}, {1, h.main}});
         cairo_fill(cr);
         circlePath(cr, c, c, L * 0.25);
         setColour(cr, creamWhite);

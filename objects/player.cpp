@@ -58,7 +58,7 @@ void horizontalControl() {
     }
 }
 
-void itemCall() {
+void startItemCall() {
     if (player.callCooldown > 0) {
         player.callCooldown--;
         return;
@@ -66,8 +66,7 @@ void itemCall() {
     if (player.hp == 4 && (padPressed & padUp)) {
         addPlayerEffect(EffectCallRing, player.x, player.y);
         player.callCooldown = 20;
-        // The items module answers the call from here once it exists: every dropped item on
-        // screen flies to the player while callCooldown runs.
+        // The items answer the ring in the collision step (itemCall) while callCooldown runs.
     }
 }
 
@@ -210,7 +209,7 @@ void playerUpdate() {
         horizontalControl();
         if (player.jumpCooldown > 0) player.jumpCooldown--;
         else if (padPressed & padJump) playerJump();
-        itemCall();
+        startItemCall();
         reflectMove();
     }
     gravity();

@@ -154,8 +154,9 @@ void damagePlayer(int32_t amount, int32_t knockRight, int32_t shardColour, int32
 void playerReflectReaction(int32_t x, int32_t y, int32_t colour);
 void spawnHomingChain(int32_t x, int32_t y, int32_t colour); // 16.16 map position
 
-// Contact procedures of the action phase's collision step (the bullet pool owns checkBulletHits
-// and reflectBullets). Each does nothing while the other side has nothing to test against.
+// Contact procedures of the action phase's collision step, the player's attacks on the enemies
+// and the enemies' bodies on the player (the enemy module does the tests; the bullet pool owns
+// checkBulletHits and reflectBullets, the lasers checkLaserHits).
 void burstHitsEnemies();
 void chainsHitEnemies();
 void enemiesTouchPlayer();

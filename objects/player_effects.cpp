@@ -2,6 +2,7 @@
 // particles; their spawning and their per-frame steps.
 #include <cmath>
 
+#include "combat/enemies.h"
 #include "objects/player.h"
 #include "objects/player_spawn.h"
 #include "objects/status_frame.h"
@@ -75,8 +76,9 @@ void forgetLeader(const ChainSegment* gone) {
 void headLaunchedStep(ChainSegment& s) {
     if (s.age >= 16 && s.age <= 24) s.speed -= 0xE666;
     if (s.age >= 26 && s.age <= 29) {
-        // Homing: the enemy module supplies the target once it exists; the nearest enemy by
-        // |dx| + |dy| within 10000 pixels sets the angle. Without enemies the chain flies on.
+        // Homing: the nearest enemy by |dx| + |dy| (within 10000 pixels) sets the angle; with
+        // none near, the chain flies on as it was aimed.
+        if (const Enemy* target = nearestEnemy(s.x, s.y)) s.angle = angleTo(target->x - s.x, target->y - s.y);
     }
     if (s.age >= 31 && s.age <= 49) s.speed += 0x7333;
     if (s.age >= 16 && s.age <= 49) velocityOf(s.angle, s.speed, &s.vx, &s.vy);
@@ -326,19 +328,16 @@ void particlesUpdate() {
         n = particleStep(*listPayload<PlayerParticle>(n)) ? n->next : listNodeUnlink(n);
 }
 
+// The enemy module owns the enemies' reactions; these are the names the collision step knows
+// the player's attacks and the body contact by.
 void burstHitsEnemies() {
-    // The enemy module takes the hits once it exists: every frame each hit burst (kind 2) hits
-    // every enemy whose centre lies within counter × 8 + 14 pixels of the burst, stunned or not.
+    enemiesHitByBursts();
 }
 
 void chainsHitEnemies() {
-    // The enemy module takes the hits once it exists: each launched chain head hits every enemy
-    // that is not stunned and whose centre is at a squared distance below 254; the head flies on.
+    enemiesHitByChains();
 }
 
 void enemiesTouchPlayer() {
-    if (player.invincibleFrames > 0) return;
-    // The enemy module supplies the bodies once it exists: the first enemy with its touch flag
-    // whose box (centre ± 14) overlaps x + 24 … x + 40 by y − 8 … y + 72 (strict comparisons)
-    // calls damagePlayer(1, its facing bit, its colour, 120, 600) and shows a hit pop-up.
+    enemiesTouchingPlayer();
 }

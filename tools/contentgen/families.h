@@ -51,6 +51,9 @@ int buildTitleBackground(BuildContext& context); // 2/titlebg.jpg
 int buildTitleSheet(BuildContext& context); // 2/titletool.gif (menu labels, cursor, floating tiles)
 // Every content/stages/<letter>/ with tiles.txt and map.txt: 2/action/stage/s<letter>.map, h<letter>.txt.
 int buildStageGround(BuildContext& context);
+int buildStageTitlePictures(BuildContext& context); // 2/action/subscene/stagetitle.gif
+int buildStageTitleSheet(BuildContext& context);    // 2/action/subscene/stagetitletool.gif
+int buildReplayFont(BuildContext& context);         // 2/replayfont.gif
 int buildTutorialTiles(BuildContext& context); // 2/action/stage/ct.gif, placed by content/stages/t/tiles.txt
 struct StageTileTable;
 // Reads content/stages/<letter>/tiles.txt. Returns 0, or 1 after reporting where it is wrong.

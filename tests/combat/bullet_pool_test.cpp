@@ -217,3 +217,18 @@ TEST(BulletCancels, ShockWavesBurstBulletsIntoItemsByColour) {
 }
 
 } // namespace
+
+namespace {
+
+// Angles to the player's centre (its top-left plus 32), 512 units a turn, y downwards.
+TEST(BulletAim, AimAtThePlayersCentre) {
+    BulletStage stage;
+    const int32_t cx = viewX + 132, cy = viewY + 332;
+    struct Case {
+        int32_t dx, dy, angle;
+    } const cases[] = {{-100, 0, 0}, {0, -100, 128}, {100, 0, 256}, {0, 100, 384}, {-100, -100, 64}, {100, 100, 320}};
+    for (const Case& c : cases)
+        EXPECT_EQ(aimAtPlayer((cx + c.dx) * px, (cy + c.dy) * px), c.angle) << c.dx << "," << c.dy;
+}
+
+} // namespace

@@ -1,7 +1,6 @@
 // Stage effects: loading, the per-stage dispatch, petals, the veil and the rises.
 #include "objects/stage_effects.h"
 
-#include <cstdio>
 
 #include "graphics/blit_blend.h"
 #include "graphics/blit_rotate.h"
@@ -10,7 +9,6 @@
 #include "objects/stage_effects_internal.h"
 #include "resources/archive.h"
 #include "shell/game_random.h"
-#include "shell/settings.h"
 #include "stage/stage_globals.h"
 
 int32_t effectClock;
@@ -20,20 +18,8 @@ Surface* petalPicture;
 Surface* veilPicture;
 Surface* risePicture;
 ObjectList petalList, riseList, meteorList, trapList;
-SoundClip shatterClips[2];
-SoundClip trapClips[3];
 
 namespace {
-
-// Copies of one sound for the hazards. The sound belongs to another module's set; without it
-// in the archive the hazard simply stays silent.
-void loadCopies(const char* name, SoundClip* clips, int count) {
-    for (int i = 0; i < count; i++) {
-        if (archiveLoad(&gameArchive, name) != 0) return;
-        if (soundClipCreate(&clips[i], gameArchive.lastData, gameArchive.lastSize) != 0) return;
-        soundSetVolume(clips[i], seVolume);
-    }
-}
 
 int loadPicture(const char* name, Surface** target, int w, int h) {
     return pictureLoad(&gameArchive, name, target, w, h);
@@ -51,11 +37,9 @@ bool usesTraps() {
 int effectsLoad() {
     if (usesMeteors()) {
         if (loadPicture("2/action/more/innseki.gif", &meteorPicture, 256, 256) != 0) return 1;
-        loadCopies("2/action/enemy/dead1.oto", shatterClips, 2);
     }
     if (usesTraps()) {
         if (loadPicture("2/action/more/nirennho.gif", &trapPicture, 256, 256) != 0) return 1;
-        loadCopies("2/action/lazar/go1.oto", trapClips, 3);
     }
     if (stageNo == 2 && loadPicture("2/action/more/sakura.gif", &petalPicture, 256, 256) != 0) return 1;
     if (stageNo == 4 && loadPicture("2/action/more/shinnrei.jpg", &veilPicture, 640, 480) != 0) return 1;
@@ -78,10 +62,6 @@ void effectsRelease() {
     surfaceRelease(&petalPicture);
     surfaceRelease(&veilPicture);
     surfaceRelease(&risePicture);
-    for (SoundClip& c : shatterClips)
-        soundClipRelease(&c);
-    for (SoundClip& c : trapClips)
-        soundClipRelease(&c);
 }
 
 namespace {

@@ -43,7 +43,8 @@ extern Surface* veilPicture;
 extern Surface* risePicture;
 extern ObjectList petalList, riseList, meteorList, trapList;
 
-// StageStart: the pictures (and sounds) the current stage needs. Returns 0, or 1 on a failure.
+// StageStart: the pictures the current stage needs (its sounds belong to the enemies and the
+// lasers). Returns 0, or 1 on a failure.
 int effectsLoad();
 // StageSetup: empties the four lists; effectClock = 0.
 void effectsSetup();

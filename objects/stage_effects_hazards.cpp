@@ -1,6 +1,8 @@
 // The two hazards: meteors that shatter on the ground, and traps that close on the player.
 #include <cstdint>
 
+#include "combat/enemies.h"
+#include "combat/lasers.h"
 #include "graphics/blit_blend.h"
 #include "graphics/blit_rotate.h"
 #include "graphics/surface.h"
@@ -19,14 +21,6 @@ int32_t meteorSpawnMask() {
 int32_t trapSpawnMask() {
     static const int32_t masks[4] = {1023, 511, 255, 255};
     return masks[difficulty & 3];
-}
-
-void playFreeCopy(SoundClip* clips, int count) {
-    for (int i = 0; i < count; i++)
-        if (clips[i] != nullptr && !soundIsPlaying(clips[i])) {
-            soundPlay(clips[i]);
-            return;
-        }
 }
 
 void meteorSpawn() {
@@ -51,7 +45,7 @@ void shatter(Meteor* m) {
     for (const auto& v : velocities)
         listPushFront(&meteorList, Meteor{m->x, m->y, v[0], v[1], 0x2000, m->angle, 1});
     m->x = m->y = 0;
-    playFreeCopy(shatterClips, 2);
+    playEnemySound(EnemySoundDeath0 + 1); // the enemies' second death sound, two copies
 }
 
 bool meteorGone(const Meteor* m) {
@@ -119,7 +113,7 @@ void trapSpawn() {
     int32_t cx = (player.x >> 16) + 32, cy = (player.y >> 16) + 32;
     listPushFront(&trapList,
                   Trap{(cx + p.offsetX) * 65536, (cy + p.offsetY) * 65536, p.vx, p.vy, 0, d, 0, 0});
-    playFreeCopy(trapClips, 3);
+    playLaserSound(LaserSoundLong); // three copies, loaded with the lasers
 }
 
 void trapMotion() {

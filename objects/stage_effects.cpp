@@ -1,7 +1,6 @@
 // Stage effects: loading, the per-stage dispatch, petals, the veil and the rises.
 #include "objects/stage_effects.h"
 
-
 #include "graphics/blit_blend.h"
 #include "graphics/blit_rotate.h"
 #include "graphics/picture.h"

@@ -1,6 +1,7 @@
 // StageFrame and the stage title and action phases: their update and drawing orders.
 #include "stage/stage_phases.h"
 
+#include "combat/lasers.h"
 #include "graphics/blit_fill.h"
 #include "graphics/effects.h"
 #include "graphics/surface.h"
@@ -49,7 +50,10 @@ void actionObjectsUpdate() {
     playerEffectsUpdate();
     particlesUpdate();
     stageCombatUpdate();
-    // Dropped items, rare items, item effects, the two laser lists and the bosses update here.
+    // Dropped items, rare items and item effects update here.
+    updateLasers();
+    updateLaserEffects();
+    // The bosses update here.
 }
 
 // Action update, step 6: every contact test in its order.
@@ -57,7 +61,9 @@ void actionContacts() {
     stageCombatContactsBeforeItemCall();
     // The item call.
     stageCombatContactsAfterItemCall();
-    // Picking up dropped and rare items, lasers against the player, gimmick platforms.
+    // Picking up dropped and rare items here.
+    checkLaserHits();
+    // Gimmick platforms here.
     stageCombatShockWaves();
 }
 
@@ -142,7 +148,8 @@ void actionPhaseDraw(uint16_t* bits, int32_t pitch) {
     // effects draw here.
     effectsDraw(bits, pitch);
     stageCombatDrawBullets(bits, pitch);
-    // The two laser layers draw here.
+    drawLasers(bits, pitch);
+    drawLaserEffects(bits, pitch);
     stageCombatDrawEnemies(bits, pitch);
     stageEffectsDraw(bits, pitch);
     popupDraw(bits, pitch);

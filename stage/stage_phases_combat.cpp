@@ -5,7 +5,7 @@
 #include "combat/enemies.h"
 
 int stageCombatLoad() {
-    // Enemy pictures and sounds (loadEnemyImages, loadEnemySounds) join here with their content.
+    if (loadEnemyImages() != 0 || loadEnemySounds() != 0) return 1;
     return loadBulletSheets() != 0 || loadBulletSounds() != 0 ? 1 : 0;
 }
 

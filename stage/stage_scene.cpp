@@ -1,6 +1,8 @@
 // StageStart, StageSetup, StageExit and StageRelease: loading, (re)building and freeing a run.
 #include "stage/stage_scene.h"
 
+#include "combat/enemies.h"
+#include "combat/lasers.h"
 #include "frontend/title.h"
 #include "graphics/effects.h"
 #include "graphics/picture.h"
@@ -110,7 +112,9 @@ int stageModulesLoad() {
     if (stageSoundsLoad() != 0) return 1;
     if (playerLoad() != 0) return 1;
     if (stageCombatLoad() != 0) return 1;
-    // Item sheets and sounds, laser pictures and sounds, and the stage's bosses join here.
+    // Item sheets and sounds join here, before the lasers.
+    if (loadLaserImages() != 0 || loadLaserSounds() != 0) return 1;
+    // The stage's bosses join here.
     if (frameLoad() != 0) return 1;
     // The gimmick sheet joins here.
     if (surfaceCreate(&overlayScratch, 640, 480) != 0) return 1;
@@ -140,7 +144,8 @@ void stageModulesReset() {
     effectsClear();
     playerInit();
     stageCombatReset();
-    // Items and lasers reset here.
+    // Items reset here.
+    lasersReset();
     frameInit();
     // Bosses and gimmicks reset here.
     screenOverlaysClear();
@@ -175,6 +180,7 @@ void stageResourcesFree() {
     stageSoundsRelease();
     playerRelease();
     stageCombatFree();
+    freeLasers();
     frameRelease();
     screenOverlaysClear();
     surfaceRelease(&overlayScratch);
@@ -226,7 +232,8 @@ int StageSetup() {
     soundSetVolume(stageMusic, bgmVolume);
     soundSetVolume(secondMusic, bgmVolume);
     stageModulesReset();
-    // The enemy script, the item table and the gimmick script load here.
+    if (loadEnemyScript() != 0) return 1;
+    // The item table and the gimmick script load here.
     stageTitleInit();
     // The talk script and its triggers load here.
     stageEventFlags = 0;

@@ -40,6 +40,10 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"enemy sheets", buildEnemySheets},
              {"laser sheets", buildLaserSheets},
              {"enemy scripts", buildEnemyScripts},
+             {"item sheets", buildItemSheets},
+             {"gimmick sheet", buildGimmickSheet},
+             {"item tables", buildItemTables},
+             {"gimmick scripts", buildGimmickScripts},
          }},
         {"4",
          {

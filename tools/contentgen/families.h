@@ -37,6 +37,12 @@ int buildEnemySheets(BuildContext& context); // 2/action/enemy/enemytool.gif, en
 int buildLaserSheets(BuildContext& context); // 2/action/lazar/lazar.gif, lazareffect.gif
 // Every content/stages/<letter>/enemies*.txt: 2/action/enemy/e<stage><difficulty>.txt.
 int buildEnemyScripts(BuildContext& context);
+int buildItemSheets(BuildContext& context); // 2/action/item/item.gif, itemrare.gif, itemeffect.gif
+int buildGimmickSheet(BuildContext& context); // 2/action/gimmick/gimmick0.gif
+// Every stage: content/stages/<letter>/items.txt and gimmicks.txt (empty files where missing):
+// 2/action/item/ir<letter>.txt and 2/action/gimmick/g0<letter>.txt.
+int buildItemTables(BuildContext& context);
+int buildGimmickScripts(BuildContext& context);
 
 // data/2.bzo, the game archive.
 int buildPlayerBody(BuildContext& context); // 2/action/player/player.gif

@@ -11,7 +11,8 @@
 
 // An event delivered before the frame with the given number runs (frames count from 0). While the
 // window is inactive no frames run: the next event then arrives after pauseMilliseconds of
-// virtual time, whatever its frame number.
+// virtual time, whatever its frame number. Losing the focus (PLATFORM_EVENT_ACTIVATE with active
+// 0) first delivers a key-up for every key held, as the window system does.
 struct HeadlessEvent {
     uint32_t frame;
     PlatformEvent event;

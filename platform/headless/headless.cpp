@@ -191,6 +191,8 @@ int platformDisplayPresent(const uint16_t* pixels, int pitch, int width, int hei
                   results.lastFrame.begin() + y * 640);
     for (const HeadlessShot& shot : config.shots)
         if (shot.frame == results.framesPresented) saveShot(shot.path);
+    for (uint32_t frame : config.keptFrames)
+        if (frame == results.framesPresented) results.keptFrames[frame] = results.lastFrame;
     results.framesPresented++;
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "platform/window.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ struct HeadlessConfig {
     uint64_t calendarSeconds = 1798761600; // 2027-01-01 00:00:00 UTC, so runs repeat exactly
     std::vector<HeadlessEvent> events;     // in frame order
     std::vector<HeadlessShot> shots;
+    std::vector<uint32_t> keptFrames; // frames whose presented picture is kept in the results
 };
 
 // Resets the backend to the given configuration (virtual clock, queues, captured state).
@@ -54,6 +56,7 @@ struct HeadlessResults {
     uint32_t framesPresented = 0;
     uint32_t invalidations = 0;            // frames that ran to their end
     std::vector<uint16_t> lastFrame;       // 640×480 pixels, rows packed
+    std::map<uint32_t, std::vector<uint16_t>> keptFrames; // the configured ones, by frame, as lastFrame
     std::vector<std::string> messageBoxes; // "caption: text" of every box shown
     bool windowCreated = false;
     bool windowShown = false;

@@ -56,11 +56,12 @@ struct HeadlessResults {
     uint32_t framesPresented = 0;
     uint32_t invalidations = 0;            // frames that ran to their end
     std::vector<uint16_t> lastFrame;       // 640×480 pixels, rows packed
-    std::map<uint32_t, std::vector<uint16_t>> keptFrames; // the configured ones, by frame, as lastFrame
     std::vector<std::string> messageBoxes; // "caption: text" of every box shown
     bool windowCreated = false;
     bool windowShown = false;
     int shotFailures = 0;
+    // The pictures of the configured keptFrames, by frame number, each as lastFrame.
+    std::map<uint32_t, std::vector<uint16_t>> keptFrames;
 };
 const HeadlessResults& headlessResults();
 // FNV-1a over the rows of the last presented frame (0 pixels when none was presented).

@@ -86,7 +86,9 @@ TEST_F(Opening, EachStripSparklesInAtItsTurnAndTheLaterOneDrawsOnTop) {
     const auto& kept = headlessResults().keptFrames;
     ASSERT_EQ(kept.size(), 5u);
     // The logo area, 256×64 at (192, 208), of a kept frame.
-    auto shown = [&](uint32_t count, int x, int y) { return kept.at(frameOfCount(count))[(208 + y) * 640 + 192 + x]; };
+    auto shown = [&](uint32_t count, int x, int y) {
+        return kept.at(frameOfCount(count))[(208 + y) * 640 + 192 + x];
+    };
 
     // At the top of its fade-in a strip is all there, over the background, and no other shows.
     struct Full {

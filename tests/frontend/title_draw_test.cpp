@@ -23,7 +23,8 @@ using namespace title_fixture;
 struct Region {
     int32_t x, y, w, h;
     std::vector<uint16_t> pixels;
-    Region(int32_t x_, int32_t y_, int32_t w_, int32_t h_) : x(x_), y(y_), w(w_), h(h_), pixels((size_t)w_ * h_) {
+    Region(int32_t x_, int32_t y_, int32_t w_, int32_t h_)
+        : x(x_), y(y_), w(w_), h(h_), pixels((size_t)w_ * h_) {
         for (int32_t j = 0; j < h; j++)
             for (int32_t i = 0; i < w; i++)
                 pixels[(size_t)j * w + i] = titleBg->pixels[(y + j) * titleBg->pitch + x + i];
@@ -43,7 +44,8 @@ class TitleDraw : public DataFolderTest {
         DataFolderTest::SetUp();
         ASSERT_EQ(archiveOpen(&gameArchive, "data/2.bzo"), 0);
         ASSERT_EQ(pictureLoad(&gameArchive, "2/titlebg.jpg", &titleBg, 640, 480), 0);
-        ASSERT_EQ(pictureLoad(&gameArchive, "2/titletool.gif", &titleTool, titleToolWidth, titleToolHeight), 0);
+        ASSERT_EQ(pictureLoad(&gameArchive, "2/titletool.gif", &titleTool, titleToolWidth, titleToolHeight),
+                  0);
         ASSERT_EQ(surfaceCreate(&backBuffer, 640, 480), 0);
         setClipRect(640, 480);
         effectsClear();
@@ -94,7 +96,8 @@ class TitleDraw : public DataFolderTest {
         int wrong = 0;
         for (int32_t j = 0; j < expected.h; j++)
             for (int32_t i = 0; i < expected.w; i++)
-                wrong += screen(expected.x + i, expected.y + j) != expected.pixels[(size_t)j * expected.w + i];
+                wrong +=
+                    screen(expected.x + i, expected.y + j) != expected.pixels[(size_t)j * expected.w + i];
         return wrong;
     }
     static int differences(const Region& a, const Region& b) {
@@ -221,7 +224,8 @@ TEST_F(TitleDraw, TheExtraStageEntryIsFadedWhileItIsLocked) {
         draw();
         Region expected(16, 64, 160, 32);
         if (c.alpha != 0)
-            blitAlphaKeyed(expected.data(), 160, 0, 0, 160, 32, sheet(), titleTool->pitch, c.sheetX, 32, c.alpha);
+            blitAlphaKeyed(expected.data(), 160, 0, 0, 160, 32, sheet(), titleTool->pitch, c.sheetX, 32,
+                           c.alpha);
         else
             blitKeyed(expected.data(), 160, 0, 0, 160, 32, sheet(), titleTool->pitch, c.sheetX, 32);
         EXPECT_EQ(mismatches(expected), 0) << c.what;

@@ -198,46 +198,43 @@ TEST_F(TitleTiles, ACollisionPushesTheMoverBackAndTradesSpeeds) {
 
 TEST_F(TitleTiles, TilesTouchWithinTheirInsetBoxesAndOneTileApart) {
     // The boxes overlap up to 29 pixels apart on the other axis; the resolving axis reaches 31.
-    checkCollisions(
-        {
-            {"31 right, 29 down: pushed back left", 100, 100, 2, 0, 131, 129, 0, 0, 99, 100, -2, 0, 2, 0},
-            {"32 right: apart", 100, 100, 2, 0, 132, 129, 0, 0, 100, 100, 2, 0, 0, 0},
-            {"31 left: pushed back right", 100, 100, 2, 0, 69, 100, 1, 0, 101, 100, 1, 0, -1, 0},
-            {"32 left: apart", 100, 100, 2, 0, 68, 100, 1, 0, 100, 100, 2, 0, 1, 0},
-            {"29 across, 30 down: resolved vertically", 100, 100, 2, 0, 129, 130, 0, 0, 100, 98, 2, 0, 0, 0},
-            {"30 across, 30 down: apart", 100, 100, 2, 0, 130, 130, 0, 0, 100, 100, 2, 0, 0, 0},
-            {"30 across, 29 down: resolved horizontally", 100, 100, 2, 0, 130, 129, 0, 0, 98, 100, -2, 0, 2, 0},
-            {"29 back, 30 down: resolved vertically", 100, 100, 2, 0, 71, 130, 0, 0, 100, 98, 2, 0, 0, 0},
-            {"30 back, 30 down: apart", 100, 100, 2, 0, 70, 130, 0, 0, 100, 100, 2, 0, 0, 0},
-            {"30 across, 29 up: resolved horizontally", 100, 100, 2, 0, 130, 71, 0, 0, 98, 100, -2, 0, 2, 0},
-            {"30 across, 30 up: apart", 100, 100, 2, 0, 130, 70, 0, 0, 100, 100, 2, 0, 0, 0},
-        });
+    checkCollisions({
+        {"31 right, 29 down: pushed back left", 100, 100, 2, 0, 131, 129, 0, 0, 99, 100, -2, 0, 2, 0},
+        {"32 right: apart", 100, 100, 2, 0, 132, 129, 0, 0, 100, 100, 2, 0, 0, 0},
+        {"31 left: pushed back right", 100, 100, 2, 0, 69, 100, 1, 0, 101, 100, 1, 0, -1, 0},
+        {"32 left: apart", 100, 100, 2, 0, 68, 100, 1, 0, 100, 100, 2, 0, 1, 0},
+        {"29 across, 30 down: resolved vertically", 100, 100, 2, 0, 129, 130, 0, 0, 100, 98, 2, 0, 0, 0},
+        {"30 across, 30 down: apart", 100, 100, 2, 0, 130, 130, 0, 0, 100, 100, 2, 0, 0, 0},
+        {"30 across, 29 down: resolved horizontally", 100, 100, 2, 0, 130, 129, 0, 0, 98, 100, -2, 0, 2, 0},
+        {"29 back, 30 down: resolved vertically", 100, 100, 2, 0, 71, 130, 0, 0, 100, 98, 2, 0, 0, 0},
+        {"30 back, 30 down: apart", 100, 100, 2, 0, 70, 130, 0, 0, 100, 100, 2, 0, 0, 0},
+        {"30 across, 29 up: resolved horizontally", 100, 100, 2, 0, 130, 71, 0, 0, 98, 100, -2, 0, 2, 0},
+        {"30 across, 30 up: apart", 100, 100, 2, 0, 130, 70, 0, 0, 100, 100, 2, 0, 0, 0},
+    });
 }
 
 TEST_F(TitleTiles, TheMainDirectionOfTravelChoosesTheAxis) {
     // B overlaps A on both axes (10 across, 20 down) unless said otherwise.
-    checkCollisions(
-        {
-            {"equal speeds: horizontally", 100, 100, 2, 2, 110, 120, 0, 0, 78, 100, -2, 2, 2, 0},
-            {"equal sizes, opposite signs: horizontally", 100, 100, -2, 2, 110, 120, 0, 0, 78, 100, 0, 2, 0, 0},
-            {"faster down: vertically", 100, 100, 2, 3, 110, 120, 0, 0, 100, 88, 2, -3, 0, 3},
-            {"faster up: vertically", 100, 100, 2, -3, 110, 120, 0, 0, 100, 88, 2, 0, 0, 0},
-            {"down, boxes only level: horizontally", 100, 100, 0, 2, 131, 129, 0, 0, 99, 100, 0, 2, 0, 0},
-        });
+    checkCollisions({
+        {"equal speeds: horizontally", 100, 100, 2, 2, 110, 120, 0, 0, 78, 100, -2, 2, 2, 0},
+        {"equal sizes, opposite signs: horizontally", 100, 100, -2, 2, 110, 120, 0, 0, 78, 100, 0, 2, 0, 0},
+        {"faster down: vertically", 100, 100, 2, 3, 110, 120, 0, 0, 100, 88, 2, -3, 0, 3},
+        {"faster up: vertically", 100, 100, 2, -3, 110, 120, 0, 0, 100, 88, 2, 0, 0, 0},
+        {"down, boxes only level: horizontally", 100, 100, 0, 2, 131, 129, 0, 0, 99, 100, 0, 2, 0, 0},
+    });
 }
 
 TEST_F(TitleTiles, TheCollisionTradesSpeedsByWhichSideAndWhichIsFaster) {
-    checkCollisions(
-        {
-            {"from the right, slower", 100, 100, -2, 0, 80, 100, 1, 0, 112, 100, 2, 0, -2, 0},
-            {"from the right, faster", 100, 100, -1, 0, 80, 100, -3, 0, 112, 100, -3, 0, 3, 0},
-            {"from the left, faster", 100, 100, 2, 0, 120, 100, -1, 0, 88, 100, -2, 0, 2, 0},
-            {"from the left, slower", 100, 100, 1, 0, 120, 100, 3, 0, 88, 100, 3, 0, -3, 0},
-            {"from the left, as fast", 100, 100, 2, 0, 120, 100, 2, 0, 88, 100, 2, 0, -2, 0},
-            {"from the right, as fast", 100, 100, -2, 0, 80, 100, -2, 0, 112, 100, -2, 0, 2, 0},
-            {"from below, slower", 100, 100, 0, -2, 100, 80, 0, 1, 100, 112, 0, 2, 0, -2},
-            {"from above, slower", 100, 100, 0, 1, 100, 120, 0, 3, 100, 88, 0, 3, 0, -3},
-        });
+    checkCollisions({
+        {"from the right, slower", 100, 100, -2, 0, 80, 100, 1, 0, 112, 100, 2, 0, -2, 0},
+        {"from the right, faster", 100, 100, -1, 0, 80, 100, -3, 0, 112, 100, -3, 0, 3, 0},
+        {"from the left, faster", 100, 100, 2, 0, 120, 100, -1, 0, 88, 100, -2, 0, 2, 0},
+        {"from the left, slower", 100, 100, 1, 0, 120, 100, 3, 0, 88, 100, 3, 0, -3, 0},
+        {"from the left, as fast", 100, 100, 2, 0, 120, 100, 2, 0, 88, 100, 2, 0, -2, 0},
+        {"from the right, as fast", 100, 100, -2, 0, 80, 100, -2, 0, 112, 100, -2, 0, 2, 0},
+        {"from below, slower", 100, 100, 0, -2, 100, 80, 0, 1, 100, 112, 0, 2, 0, -2},
+        {"from above, slower", 100, 100, 0, 1, 100, 120, 0, 3, 100, 88, 0, 3, 0, -3},
+    });
 }
 
 TEST_F(TitleTiles, LockedTilesNoLongerCollide) {

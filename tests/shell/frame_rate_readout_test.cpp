@@ -66,7 +66,8 @@ TEST_F(FrameRateReadout, ColourFollowsTheRateAndTheDigitsSpellIt) {
     struct Case {
         uint32_t rate;
         uint16_t colour;
-    } cases[] = {{0, 0xF800}, {39, 0xF800}, {40, 0xFFE0}, {58, 0xFFE0}, {59, 0x001F}, {60, 0x001F}, {127, 0x001F}};
+    } cases[] = {{0, 0xF800},  {39, 0xF800}, {40, 0xFFE0}, {58, 0xFFE0},
+                 {59, 0x001F}, {60, 0x001F}, {127, 0x001F}};
     for (const Case& c : cases) {
         drawWithRate(c.rate);
         std::string digits = std::to_string(c.rate);
@@ -80,7 +81,8 @@ TEST_F(FrameRateReadout, ColourFollowsTheRateAndTheDigitsSpellIt) {
         int end = 32 + 8 * (int)digits.size();
         for (int y = 448; y < 480; y++)
             for (int x = y < 464 ? 0 : end; x < 64; x++)
-                EXPECT_EQ(backBuffer->pixels[y * backBuffer->pitch + x], backdrop) << x << ", " << y << " at " << c.rate;
+                EXPECT_EQ(backBuffer->pixels[y * backBuffer->pitch + x], backdrop)
+                    << x << ", " << y << " at " << c.rate;
     }
 }
 

@@ -13,6 +13,10 @@ constexpr int maxScans = 100;
 // The decoder's buffer of a progressive picture: two bytes a coefficient, enough for the largest
 // allowed picture in three full-resolution components.
 constexpr long maxDecoderMemory = 256L << 20;
+// Every 8×8 block of a component carries at least a one-bit DC code, and a component may be sampled
+// at a quarter of the picture's size either way: a picture larger than this many pixels per byte
+// of the file cannot be complete, and is refused before the decoder allocates for it.
+constexpr uint64_t maxPixelsPerByte = 64 * 16 * 8;
 
 struct JpegGuard {
     jpeg_error_mgr errors;
@@ -50,6 +54,7 @@ int decodeGuarded(jpeg_decompress_struct* d, JpegGuard* guard, const uint8_t* by
     jpeg_mem_src(d, bytes, (unsigned long)size);
     if (jpeg_read_header(d, TRUE) != JPEG_HEADER_OK) return 1;
     if (!pictureSizeAllowed(d->image_width, d->image_height)) return 1;
+    if ((uint64_t)d->image_width * d->image_height > maxPixelsPerByte * size) return 1;
     d->out_color_space = JCS_RGB;
     jpeg_start_decompress(d);
     if (d->output_components != 3 || d->output_width != d->image_width || d->output_height != d->image_height)

@@ -12,6 +12,16 @@ namespace {
 // Ancillary chunks (text, profiles) are not needed; bound what a forged file can make libpng hold.
 constexpr png_uint_32 maxChunkCache = 128;
 constexpr png_alloc_size_t maxChunkBytes = 1 << 20;
+// Deflate turns a byte into at most 1032: a picture whose rows need more than that many times the
+// file's bytes cannot be complete, and is refused before its buffers are made.
+constexpr uint64_t maxInflateRatio = 1032;
+
+// Ancillary chunks that do not change the pixels: skipped unread, so that neither their size nor
+// their compressed text and profiles cost anything.
+const png_byte unusedChunks[] = {'t', 'E', 'X', 't', 0, 'z', 'T', 'X', 't', 0, 'i', 'T', 'X', 't', 0,
+                                 'i', 'C', 'C', 'P', 0, 's', 'P', 'L', 'T', 0, 'e', 'X', 'I', 'f', 0,
+                                 't', 'I', 'M', 'E', 0, 'p', 'C', 'A', 'L', 0, 's', 'C', 'A', 'L', 0,
+                                 'h', 'I', 'S', 'T', 0, 'p', 'H', 'Y', 's', 0, 'o', 'F', 'F', 's', 0};
 
 struct PngSource {
     const uint8_t* bytes;
@@ -70,12 +80,15 @@ int allocateRows(PngRows* buffer, png_uint_32 width, png_uint_32 height) {
 int decodeGuarded(png_structp png, png_infop info, PngSource* source, PngRows* buffer, PlatformPicture* out) {
     if (setjmp(png_jmpbuf(png)) != 0) return 1;
     png_set_read_fn(png, source, pngRead);
+    png_set_benign_errors(png, 0); // an oversized chunk or excess image data is an error, not a warning
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, unusedChunks, (int)sizeof unusedChunks / 5);
     png_set_user_limits(png, pictureMaxSide, pictureMaxSide);
     png_set_chunk_cache_max(png, maxChunkCache);
     png_set_chunk_malloc_max(png, maxChunkBytes);
     png_read_info(png, info);
     png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
     if (!pictureSizeAllowed(width, height)) return 1;
+    if ((uint64_t)height * png_get_rowbytes(png, info) > maxInflateRatio * source->size) return 1;
     bool alpha = requestRgba(png, info);
     if (png_get_rowbytes(png, info) != (size_t)width * 4) return 1;
     if (pictureAllocate(out, (int)width, (int)height, alpha) != 0 || allocateRows(buffer, width, height) != 0)

@@ -185,11 +185,13 @@ TEST(Picture, JpegWithAnOversizedHuffmanTableIsRefused) {
     EXPECT_EQ(d.surface, nullptr);
 }
 
-// Hostile JPEGs found by fuzzing: a table segment shorter than its own code counts, scans that use
-// Huffman tables never defined, and a small progressive file that asks for a huge amount of work.
-// Each is refused; the sanitizer build checks that nothing is read or written out of bounds.
-TEST(Picture, HostileJpegFilesAreRefused) {
-    for (const char* name : {"dht_straddle.jpg", "undefined_tables.jpg", "jpeg_assert_statedep.jpg", "jpeg_slow.jpg"}) {
+// Hostile files found by fuzzing: a JPEG table segment shorter than its own code counts, scans that
+// use Huffman tables never defined, a 555-byte progressive JPEG of 29 million pixels, and a PNG text
+// chunk that claims two gigabytes. Each is refused without the work or memory it asks for; the
+// sanitizer build checks that nothing is read or written out of bounds.
+TEST(Picture, HostileFilesAreRefused) {
+    for (const char* name : {"dht_straddle.jpg", "undefined_tables.jpg", "jpeg_assert_statedep.jpg", "jpeg_slow.jpg",
+                             "png_oversized_text_chunk.png"}) {
         Bytes bytes = fixtureBytes(name);
         ASSERT_FALSE(bytes.empty()) << name;
         Decoded d(bytes);

@@ -8,7 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MusicFrameHeader header;
-    if (size >= 4 && musicFrameHeaderParse(data, &header) == 0 && (header.channels < 1 || header.channels > 2))
+    if (size >= 4 && musicFrameHeaderParse(data, &header) == 0 &&
+        (header.channels < 1 || header.channels > 2))
         std::abort();
     PlatformPcm pcm;
     if (musicDecodeBytes(data, size, &pcm) == 0) {

@@ -138,7 +138,8 @@ int archiveOpenBytes(Archive* archive, const uint8_t* bytes, size_t size, const 
 int archiveOpen(Archive* archive, const char* path) {
     releaseImage(archive);
     std::vector<uint8_t> bytes;
-    if (path == nullptr || platformFileReadWhole(path, &bytes, SIZE_MAX / 2) != PLATFORM_FILE_OPENED) return 1;
+    if (path == nullptr || platformFileReadWhole(path, &bytes, SIZE_MAX / 2) != PLATFORM_FILE_OPENED)
+        return 1;
     return archiveOpenBytes(archive, bytes.data(), bytes.size());
 }
 

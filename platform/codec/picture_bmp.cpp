@@ -25,7 +25,8 @@ struct Channel {
 bool channelFrom(uint32_t mask, Channel* out) {
     if (mask == 0) return false;
     int shift = 0;
-    while (((mask >> shift) & 1) == 0) shift++;
+    while (((mask >> shift) & 1) == 0)
+        shift++;
     uint32_t top = mask >> shift;
     if ((top & (top + 1)) != 0) return false; // the bits must be contiguous
     *out = {mask, shift, top};
@@ -77,8 +78,10 @@ bool readMasks(const uint8_t* b, size_t n, BmpLayout* l) {
     if (paletted || l->bits == 24) return l->compression == compressionNone;
     if (l->bits != 16 && l->bits != 32) return false;
     if (l->compression == compressionNone) {
-        if (l->bits == 16) l->masks[0] = 0x7C00, l->masks[1] = 0x03E0, l->masks[2] = 0x001F;
-        else l->masks[0] = 0xFF0000, l->masks[1] = 0xFF00, l->masks[2] = 0xFF, l->masks[3] = 0xFF000000;
+        if (l->bits == 16)
+            l->masks[0] = 0x7C00, l->masks[1] = 0x03E0, l->masks[2] = 0x001F;
+        else
+            l->masks[0] = 0xFF0000, l->masks[1] = 0xFF00, l->masks[2] = 0xFF, l->masks[3] = 0xFF000000;
         return true;
     }
     if (l->compression != compressionBitFields || l->headerSize == 12) return false;

@@ -31,7 +31,8 @@ bool readExtension(GifFileType* gif, int* transparent) {
     if (DGifGetExtension(gif, &code, &block) != GIF_OK) return false;
     if (code == GRAPHICS_EXT_FUNC_CODE && block != nullptr && block[0] >= 4) {
         GraphicsControlBlock control;
-        if (DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) *transparent = control.TransparentColor;
+        if (DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK)
+            *transparent = control.TransparentColor;
     }
     while (block != nullptr)
         if (DGifGetExtensionNext(gif, &block) != GIF_OK) return false;
@@ -47,7 +48,8 @@ bool readIndices(GifFileType* gif, std::vector<GifPixelType>* indices) {
     for (int pass = 0; pass < passes; pass++) {
         int step = frame.Interlace ? rowStep[pass] : 1;
         for (int y = frame.Interlace ? firstRow[pass] : 0; y < frame.Height; y += step)
-            if (DGifGetLine(gif, indices->data() + (size_t)y * frame.Width, frame.Width) != GIF_OK) return false;
+            if (DGifGetLine(gif, indices->data() + (size_t)y * frame.Width, frame.Width) != GIF_OK)
+                return false;
     }
     return true;
 }

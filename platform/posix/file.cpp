@@ -44,8 +44,9 @@ std::FILE* platformFileOpenRead(const char* path, int* status, uintmax_t* size) 
     // Non-blocking, so that opening a FIFO returns at once; regular files ignore the flag.
     int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        *status = errno == ENOENT ? PLATFORM_FILE_MISSING : errno == ENXIO ? PLATFORM_FILE_NOT_REGULAR
-                                                                           : PLATFORM_FILE_UNREADABLE;
+        *status = errno == ENOENT  ? PLATFORM_FILE_MISSING
+                  : errno == ENXIO ? PLATFORM_FILE_NOT_REGULAR
+                                   : PLATFORM_FILE_UNREADABLE;
         return nullptr;
     }
     struct stat info;
@@ -56,7 +57,8 @@ std::FILE* platformFileOpenRead(const char* path, int* status, uintmax_t* size) 
         return nullptr;
     }
     int flags = ::fcntl(fd, F_GETFL);
-    std::FILE* file = flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? nullptr : ::fdopen(fd, "rb");
+    std::FILE* file =
+        flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? nullptr : ::fdopen(fd, "rb");
     if (file == nullptr) {
         ::close(fd);
         return nullptr;
@@ -80,7 +82,8 @@ int platformFileReadWhole(const char* path, std::vector<uint8_t>* out, uintmax_t
         }
     }
     // A file that grew or shrank since fstat is read as what it held then, or refused.
-    if (status == PLATFORM_FILE_OPENED && size > 0 && std::fread(out->data(), 1, (size_t)size, file) != (size_t)size)
+    if (status == PLATFORM_FILE_OPENED && size > 0 &&
+        std::fread(out->data(), 1, (size_t)size, file) != (size_t)size)
         status = PLATFORM_FILE_UNREADABLE;
     std::fclose(file);
     if (status != PLATFORM_FILE_OPENED) out->clear();

@@ -5,11 +5,10 @@
 #include "config/tool_archive.h"
 #include "config/window_frame.h"
 #include "platform/display.h"
+#include "platform/file.h"
 #include "platform/picture.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace oru::graphics {
@@ -49,11 +48,9 @@ D3D9Texture* decodeTexture(const uint8_t* bytes, size_t length, const std::strin
     return texture;
 }
 
+// Texture files are pictures of at most a few megabytes.
 bool readWholeFile(const char* path, std::vector<uint8_t>* out) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    out->assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
+    return platformFileReadWhole(path, out, (uintmax_t)1 << 28) == PLATFORM_FILE_OPENED;
 }
 
 } // namespace

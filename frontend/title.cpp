@@ -10,6 +10,7 @@
 #include "graphics/picture.h"
 #include "graphics/surface.h"
 #include "graphics/transitions.h"
+#include "records/ranking_scene.h"
 #include "records/replay_file.h"
 #include "records/score_file.h"
 #include "resources/archive.h"
@@ -35,6 +36,10 @@ uint16_t titleActionTimer;
 uint8_t extraUnlocked;
 int8_t titleChoice;
 
+// The ranking scene is not linked into the game yet: until it is, its start procedure is null
+// here, and no scene ever comes back from it.
+int rankingStart() __attribute__((weak));
+
 namespace {
 
 const char* const titleMusicPath = "data/3/skovb00.oto";
@@ -47,6 +52,11 @@ SceneFunction const dataRoomScene = comingSoonDataRoomStart;
 SceneFunction const replayScene = comingSoonReplayStart;
 SceneFunction const musicRoomScene = comingSoonMusicRoomStart;
 SceneFunction const optionScene = comingSoonOptionStart;
+
+// Coming back from the ranking, which always leaves for the title.
+bool cameFromRanking(SceneFunction previous) {
+    return previous != nullptr && previous == rankingStart;
+}
 
 // Loads a picture of the game archive and checks that it is large enough for what the title
 // cuts from it. Returns 0, or 1 with a line on stderr.
@@ -92,8 +102,8 @@ int titleMusicContinues(SceneFunction previous) {
 void titleIncomingTransition(SceneFunction previous) {
     transitionProc = nullptr;
     // A stage leaves through its set-up procedure, the last start-like procedure it ran.
-    if (previous == openingStart || previous == StageSetup || previous == dataRoomScene ||
-        previous == replayScene) {
+    if (previous == openingStart || previous == StageSetup || cameFromRanking(previous) ||
+        previous == dataRoomScene || previous == replayScene) {
         transitionLevel = 0x10000;
         transitionProc = fadeIn;
     } else if (previous == optionScene) {

@@ -1,63 +1,41 @@
 // Record files: zero-filled creation, range reads, and replacement through a renamed copy.
 #include "records/record_file.h"
 
+#include "platform/file.h"
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <string>
 #include <system_error>
 #include <vector>
 
-namespace {
-
-std::string temporaryPath(const char* path) {
-    return std::string(path) + ".new";
-}
-
-// Writes bytes to path + ".new" and closes it; removes it again when anything failed.
-int writeTemporary(const char* path, const std::vector<unsigned char>& bytes) {
-    std::string temporary = temporaryPath(path);
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) return 1;
-    bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = std::fflush(file) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    if (!written) {
-        std::remove(temporary.c_str());
-        return 1;
-    }
-    return 0;
-}
-
-// The whole file, or 1 when it cannot be opened or read.
-int readWhole(const char* path, std::vector<unsigned char>* out) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return 1;
-    unsigned char chunk[16384];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        out->insert(out->end(), chunk, chunk + got);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return failed ? 1 : 0;
-}
-
-} // namespace
+// The record files are a few kilobytes; a larger file in their place is not one of them.
+static const uintmax_t maxRecordFileBytes = (uintmax_t)1 << 24;
 
 void recordFileEnsure(const char* path, size_t size) {
-    if (std::FILE* file = std::fopen(path, "rb")) {
+    int status = PLATFORM_FILE_UNREADABLE;
+    if (std::FILE* file = platformFileOpenRead(path, &status, nullptr)) {
         std::fclose(file);
+        return;
+    }
+    // Only a file that is not there is made. One that is there but cannot be opened just now
+    // (permissions, too many open files, an I/O error) keeps its bytes: the read that follows fails
+    // and says so, and the scores are still there once the fault is gone.
+    if (status != PLATFORM_FILE_MISSING) {
+        std::fprintf(stderr, "vantor: cannot open %s (%s); it is left as it is\n", path,
+                     status == PLATFORM_FILE_NOT_REGULAR ? "not a regular file" : "unreadable");
         return;
     }
     std::error_code error;
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    if (writeTemporary(path, std::vector<unsigned char>(size, 0)) != 0 || recordFileCommit(path) != 0)
+    std::vector<unsigned char> zeros(size, 0);
+    if (platformFileWriteNew(path, zeros.data(), zeros.size()) != 0 || platformFileCommitNew(path) != 0)
         std::fprintf(stderr, "vantor: cannot create %s (is the data folder writable?)\n", path);
 }
 
 int recordFileRead(const char* path, size_t offset, void* out, size_t count) {
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = platformFileOpenRead(path, nullptr, nullptr);
     if (file == nullptr) return 1;
     bool read = std::fseek(file, (long)offset, SEEK_SET) == 0 && std::fread(out, 1, count, file) == count;
     std::fclose(file);
@@ -66,21 +44,20 @@ int recordFileRead(const char* path, size_t offset, void* out, size_t count) {
 
 int recordFileWriteTemporary(const char* path, size_t fileSize, size_t offset, const void* bytes,
                              size_t count) {
-    std::vector<unsigned char> contents;
-    if (readWhole(path, &contents) != 0) return 1;
-    if (contents.size() < fileSize) contents.resize(fileSize, 0);
-    if (contents.size() < offset + count) contents.resize(offset + count, 0);
+    std::vector<uint8_t> contents;
+    try {
+        if (platformFileReadWhole(path, &contents, maxRecordFileBytes) != PLATFORM_FILE_OPENED) return 1;
+        if (contents.size() < fileSize) contents.resize(fileSize, 0);
+        if (contents.size() < offset + count) contents.resize(offset + count, 0);
+    } catch (const std::bad_alloc&) {
+        return 1;
+    }
     std::memcpy(contents.data() + offset, bytes, count);
-    return writeTemporary(path, contents);
+    return platformFileWriteNew(path, contents.data(), contents.size());
 }
 
 int recordFileCommit(const char* path) {
-    std::string temporary = temporaryPath(path);
-    if (std::rename(temporary.c_str(), path) != 0) {
-        std::remove(temporary.c_str());
-        return 1;
-    }
-    return 0;
+    return platformFileCommitNew(path);
 }
 
 int recordFileWrite(const char* path, size_t fileSize, size_t offset, const void* bytes, size_t count) {

@@ -1,10 +1,10 @@
 // Archive reader: unpacks a .bzo file in one pass, builds its directory and hands out file copies.
 #include "resources/archive.h"
 
+#include "platform/file.h"
+
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <new>
 #include <vector>
 
@@ -135,29 +135,11 @@ int archiveOpenBytes(Archive* archive, const uint8_t* bytes, size_t size, const 
     return 1;
 }
 
-// Reads a whole regular file; false when it cannot be opened or read.
-static bool readWholeFile(const char* path, std::vector<uint8_t>* bytes) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return false;
-    uintmax_t length = std::filesystem::file_size(path, error);
-    if (error || length > SIZE_MAX / 2) return false;
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return false;
-    bool ok = true;
-    try {
-        bytes->resize((size_t)length);
-    } catch (const std::bad_alloc&) {
-        ok = false;
-    }
-    if (ok && length > 0) ok = std::fread(bytes->data(), 1, (size_t)length, file) == (size_t)length;
-    std::fclose(file);
-    return ok;
-}
-
 int archiveOpen(Archive* archive, const char* path) {
     releaseImage(archive);
     std::vector<uint8_t> bytes;
-    if (path == nullptr || !readWholeFile(path, &bytes)) return 1;
+    if (path == nullptr || platformFileReadWhole(path, &bytes, SIZE_MAX / 2) != PLATFORM_FILE_OPENED)
+        return 1;
     return archiveOpenBytes(archive, bytes.data(), bytes.size());
 }
 

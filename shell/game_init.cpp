@@ -56,7 +56,8 @@ int gameInit(int windowed) {
 
 void gameShutdown() {
     // The release frees what a loader may still be writing: wait for the loader first.
-    if (loaderShutdown() && sceneRelease != nullptr) {
+    loaderShutdown();
+    if (sceneRelease != nullptr) {
         sceneRelease();
         sceneRelease = nullptr;
     }

@@ -4,14 +4,9 @@
 #include "graphics/picture.h"
 #include "platform/clock.h"
 
-#include <chrono>
-#include <cstdio>
 #include <system_error>
 
 LoaderThread loaderThread;
-
-// How long shutdown waits for a loader step (decoding a song, say) before leaving it behind.
-static const auto shutdownPatience = std::chrono::seconds(10);
 
 static void loaderBody(SceneFunction loader) {
     loader();
@@ -63,38 +58,24 @@ void loaderRequestStop() {
     if (loaderRunning()) loaderThread.loaderAbort.fetch_or(1);
 }
 
-void loaderForget() {
-    std::unique_lock<std::mutex> lock(loaderThread.endLock);
-    loaderThread.ended.wait_for(lock, shutdownPatience, [] { return loaderThread.finished; });
-    bool finished = loaderThread.finished;
-    lock.unlock();
-    if (loaderThread.worker.joinable()) {
-        if (finished)
-            loaderThread.worker.join();
-        else
-            loaderThread.worker.detach();
-    }
+// Joins the worker without a time limit: every loader step is bounded and looks at the stop bit
+// between steps, so the thread always ends, and nothing it still touches (the record's lock, the
+// mixer) may be freed or left running while it does.
+static void joinWorker() {
+    if (loaderThread.worker.joinable()) loaderThread.worker.join();
     loaderThread.handle.store(false);
     loaderThread.loader.store(nullptr);
 }
 
-int loaderShutdown() {
-    if (!loaderThread.worker.joinable()) return 1;
+void loaderForget() {
+    // A failed loader returns right after its failing step.
+    joinWorker();
+}
+
+void loaderShutdown() {
+    if (!loaderThread.worker.joinable()) return;
     loaderThread.loaderAbort.fetch_or(1);
-    std::unique_lock<std::mutex> lock(loaderThread.endLock);
-    loaderThread.ended.wait_for(lock, shutdownPatience, [] { return loaderThread.finished; });
-    if (!loaderThread.finished) {
-        // Leave it rather than free what it is writing; the process exit ends it.
-        lock.unlock();
-        std::fprintf(stderr, "vantor: a loader did not finish; leaving without releasing the scene\n");
-        loaderThread.worker.detach();
-        return 0;
-    }
-    lock.unlock();
-    loaderThread.worker.join();
-    loaderThread.handle.store(false);
-    loaderThread.loader.store(nullptr);
-    return 1;
+    joinWorker();
 }
 
 int loaderStopped() {

@@ -21,7 +21,7 @@ struct LoaderThread {
     std::atomic<SceneFunction> loader{nullptr};
     std::atomic<uint32_t> loaderAbort{0}; // bit 0: stop; written by both threads
     std::atomic<bool> failed{false};      // a load step failed (the loader "suspended itself")
-    // Main thread only: the worker, and the end signal that shutdown waits on with a time-out.
+    // Main thread only: the worker, and the end signal that tells a finished worker from a busy one.
     std::thread worker;
     std::mutex endLock;
     std::condition_variable ended;
@@ -36,11 +36,12 @@ int startLoaderThread(SceneFunction loader);
 int loaderRunning();
 // Tells a running loader to skip its remaining steps (the window is being destroyed).
 void loaderRequestStop();
-// Frame procedure, step 1, when the loader failed: forgets the thread (the program then ends).
+// Frame procedure, step 1, when the loader failed: waits for the thread to return and forgets it
+// (the program then ends).
 void loaderForget();
-// At shutdown, before the scene's release: stops the loader and waits for it to end. Returns 1
-// when it ended (the release may run), 0 when it is still busy after a generous wait.
-int loaderShutdown();
+// At shutdown, before the scene's release: stops the loader and waits for it to end, however
+// long its current step takes, so that the release never overlaps a load.
+void loaderShutdown();
 
 // In a loader procedure: 1 when the remaining steps must be skipped.
 int loaderStopped();

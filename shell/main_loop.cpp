@@ -24,6 +24,8 @@ static void onDestroy() {
 
 void windowProc(const PlatformEvent& event) {
     switch (event.kind) {
+    // The window system sends key-ups for the keys held before it reports a lost focus, so no key
+    // stays down in keyBits while the player is in another window.
     case PLATFORM_EVENT_ACTIVATE:
         windowActive = event.active & 0xFFFF;
         break;

@@ -1,8 +1,9 @@
 // Reading and writing the settings file.
 #include "shell/settings.h"
 
+#include "platform/file.h"
+
 #include <cstdio>
-#include <string>
 
 int32_t vsyncWait;
 int32_t seVolume;
@@ -19,7 +20,7 @@ static bool readField(FILE* file, int32_t* field) {
 }
 
 int settingsReadFrom(const char* path) {
-    FILE* file = std::fopen(path, "rb");
+    FILE* file = platformFileOpenRead(path, nullptr, nullptr);
     if (file == nullptr) return 1;
     if (readField(file, &vsyncWait) && readField(file, &seVolume)) readField(file, &bgmVolume);
     std::fclose(file);
@@ -32,17 +33,8 @@ int settingsWriteTo(const char* path) {
     for (int i = 0; i < 3; i++)
         for (int b = 0; b < 4; b++)
             bytes[i * 4 + b] = (unsigned char)((uint32_t)fields[i] >> (8 * b));
-    std::string temporary = std::string(path) + ".new";
-    FILE* file = std::fopen(temporary.c_str(), "wb+");
-    if (file == nullptr) return 1;
-    bool written = std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
-    written = std::fflush(file) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), path) != 0) {
-        std::remove(temporary.c_str());
-        return 1;
-    }
-    return 0;
+    if (platformFileWriteNew(path, bytes, sizeof bytes) != 0) return 1;
+    return platformFileCommitNew(path);
 }
 
 int settingsRead() {

@@ -1,90 +1,24 @@
-// Music files: ID3v2 skip, frame header check, whole-file decoding into one clip.
+// Music files: read whole from a regular file, decoded into one clip.
 #include "sound/music.h"
 
-#include "platform/mp3.h"
+#include "platform/file.h"
 #include "sound/clip_block.h"
 
-#include <cstdio>
-#include <new>
 #include <vector>
 
 // Scene start to the release of the scene that ends the music.
 SoundClip stageMusic;
 
-namespace {
-
-// Layer III bit rates in kbit/s by index; 0 and 15 give 0.
-const int bitRatesMpeg1[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
-const int bitRatesMpeg2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
-const uint32_t ratesMpeg1[3] = {44100, 48000, 32000};
-const uint32_t ratesMpeg2[3] = {22050, 24000, 16000};
-
-constexpr size_t id3HeaderSize = 10;
-
-// Reads the whole file. 0, 1 when it cannot be opened or read, 2 when the memory cannot be had.
-int readWholeFile(const char* path, std::vector<uint8_t>* bytes) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return 1;
-    long length = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
-    int result = 0;
-    if (length < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
-        result = 1;
-    } else {
-        try {
-            bytes->resize((size_t)length);
-        } catch (const std::bad_alloc&) {
-            result = 2;
-        }
-        if (result == 0 && std::fread(bytes->data(), 1, (size_t)length, file) != (size_t)length) result = 1;
-    }
-    std::fclose(file);
-    return result;
-}
-
-// Bytes of an ID3v2 tag at the data's start (header included), 0 when there is none, or -1 when the
-// tag claims more bytes than the file has.
-long id3TagSize(const std::vector<uint8_t>& b) {
-    if (b.size() < 3 || b[0] != 'I' || b[1] != 'D' || b[2] != '3') return 0;
-    if (b.size() < id3HeaderSize) return -1;
-    // 28 bits, 7 to a byte.
-    size_t size = id3HeaderSize + ((size_t)(b[6] & 0x7f) << 21 | (size_t)(b[7] & 0x7f) << 14 |
-                                   (size_t)(b[8] & 0x7f) << 7 | (size_t)(b[9] & 0x7f));
-    return size > b.size() ? -1 : (long)size;
-}
-
-} // namespace
-
-int musicFrameHeaderParse(const uint8_t* h, MusicFrameHeader* out) {
-    if (h[0] != 0xff || (h[1] & 0xe0) != 0xe0) return 1;
-    int versionBits = (h[1] >> 3) & 3;
-    int layerBits = (h[1] >> 1) & 3;
-    if ((versionBits != 3 && versionBits != 2) || layerBits != 1) return 1;
-    int rateIndex = (h[2] >> 2) & 3;
-    if (rateIndex == 3) return 1;
-    MusicFrameHeader f;
-    f.version = versionBits == 3 ? 1 : 2;
-    f.bitRate = (f.version == 1 ? bitRatesMpeg1 : bitRatesMpeg2)[h[2] >> 4];
-    f.samplesPerSecond = (f.version == 1 ? ratesMpeg1 : ratesMpeg2)[rateIndex];
-    f.padding = (h[2] >> 1) & 1;
-    f.channels = (h[3] >> 6) == 3 ? 1 : 2;
-    f.blockSize = (uint32_t)f.bitRate * 144000 / f.samplesPerSecond + (uint32_t)f.padding;
-    *out = f;
-    return 0;
-}
+// A song file is a few megabytes; anything near this is no music file of the game.
+static const uintmax_t maxMusicFileBytes = (uintmax_t)1 << 30;
 
 int soundLoadFile(const char* path, SoundClip* clip) {
     std::vector<uint8_t> bytes;
-    int result = readWholeFile(path, &bytes);
-    if (result != 0) return result;
-    long tag = id3TagSize(bytes);
-    if (tag < 0) return 1;
-    const uint8_t* start = bytes.data() + tag;
-    size_t length = bytes.size() - (size_t)tag;
-    MusicFrameHeader header;
-    if (length < 4 || musicFrameHeaderParse(start, &header) != 0) return 1;
+    int status = platformFileReadWhole(path, &bytes, maxMusicFileBytes);
+    if (status == PLATFORM_FILE_NO_MEMORY) return 2;
+    if (status != PLATFORM_FILE_OPENED) return 1;
     PlatformPcm pcm;
-    if (platformMp3Decode(start, length, &pcm) != 0) return 1;
+    if (musicDecodeBytes(bytes.data(), bytes.size(), &pcm) != 0) return 1;
     std::vector<uint8_t>().swap(bytes); // the file's bytes go before the clip copies the samples
     ClipFormat format = clipFormatPcm(pcm.channels, pcm.samplesPerSecond, pcm.bitsPerSample);
     return soundClipFromPcm(clip, pcm.bytes.data(), pcm.bytes.size(), format);

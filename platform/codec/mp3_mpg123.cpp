@@ -58,10 +58,22 @@ mpg123_handle* decoderNew() {
     return mh;
 }
 
-// Reads every sample after the format is known. 0 on success.
-int decodeAll(mpg123_handle* mh, PlatformPcm* out) {
-    off_t samples = mpg123_length(mh); // per channel, after the gapless trim; negative when unknown
-    if (samples > 0) out->bytes.reserve((size_t)samples * (size_t)out->channels * 2);
+// The most samples a channel can get from `size` bytes of Layer III: the densest stream is MPEG-2 at
+// 8 kbit/s and 16 kHz, 576 samples in a 36-byte frame; a frame of slack covers a short last frame.
+uint64_t mostSamplesIn(size_t size) {
+    return (uint64_t)size / 36 * 576 + 1152;
+}
+
+// Reads every sample after the format is known. 0 on success. The length an info frame declares
+// sizes the buffer only when the bytes could hold it, and must then be what the frames decode to: a
+// file whose header and bytes disagree (cut off, or forged) is refused.
+int decodeAll(mpg123_handle* mh, size_t size, PlatformPcm* out) {
+    off_t declared = mpg123_length(mh); // per channel, after the gapless trim; negative when unknown
+    long exact = 0;
+    if (mpg123_getstate(mh, MPG123_ACCURATE, &exact, nullptr) != MPG123_OK) exact = 0;
+    size_t frameBytes = (size_t)out->channels * 2;
+    if (declared > 0 && (uint64_t)declared > mostSamplesIn(size)) return 1;
+    if (declared > 0) out->bytes.reserve((size_t)declared * frameBytes);
     uint8_t chunk[32768];
     for (;;) {
         size_t got = 0;
@@ -71,9 +83,9 @@ int decodeAll(mpg123_handle* mh, PlatformPcm* out) {
         if (result == MPG123_NEW_FORMAT || result == MPG123_OK) continue;
         return 1;
     }
-    size_t frameBytes = (size_t)out->channels * 2;
     out->bytes.resize(out->bytes.size() / frameBytes * frameBytes);
     if (out->bytes.empty()) return 1;
+    if (exact != 0 && declared > 0 && out->bytes.size() / frameBytes != (uint64_t)declared) return 1;
     if constexpr (std::endian::native == std::endian::big) {
         for (size_t i = 0; i + 1 < out->bytes.size(); i += 2)
             std::swap(out->bytes[i], out->bytes[i + 1]);
@@ -96,7 +108,7 @@ int decodeWith(mpg123_handle* mh, MemoryReader* reader, PlatformPcm* out) {
     out->samplesPerSecond = (uint32_t)rate;
     out->bitsPerSample = 16;
     out->bytes.clear();
-    return decodeAll(mh, out);
+    return decodeAll(mh, reader->size, out);
 }
 
 } // namespace

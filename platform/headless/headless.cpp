@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bitset>
 #include <cstdio>
 #include <ctime>
 #include <deque>
@@ -19,6 +20,10 @@ static HeadlessConfig config;
 static HeadlessResults results;
 static std::deque<HeadlessEvent> scriptedEvents;
 static std::deque<PlatformEvent> immediateEvents; // activation on show, close at the limit
+// Keys the window has seen go down and not come up. Losing the focus releases them all: the
+// window system sends their key-ups just before the focus event, as SDL does, so that no key
+// stays stuck after the player switches to another window.
+static std::bitset<256> keysDown;
 // Sleeping on a loader thread advances it too.
 static std::atomic<uint32_t> virtualNow;
 static bool paintPending;
@@ -32,6 +37,7 @@ void headlessConfigure(const HeadlessConfig& newConfig) {
     results = HeadlessResults();
     scriptedEvents.assign(config.events.begin(), config.events.end());
     immediateEvents.clear();
+    keysDown.reset();
     virtualNow = config.startMilliseconds;
     paintPending = false;
     closeSent = false;
@@ -92,6 +98,18 @@ int platformDesktopBits() {
     return config.desktopBits;
 }
 
+// Queues a scripted event the way the window system delivers it.
+static void deliverScripted(const PlatformEvent& event) {
+    bool key = event.kind == PLATFORM_EVENT_KEY_DOWN || event.kind == PLATFORM_EVENT_KEY_UP;
+    if (key && event.key < keysDown.size()) keysDown[event.key] = event.kind == PLATFORM_EVENT_KEY_DOWN;
+    if (event.kind == PLATFORM_EVENT_ACTIVATE && event.active == 0) {
+        for (uint32_t k = 0; k < keysDown.size(); k++)
+            if (keysDown[k]) immediateEvents.push_back(PlatformEvent{PLATFORM_EVENT_KEY_UP, k, 0});
+        keysDown.reset();
+    }
+    immediateEvents.push_back(event);
+}
+
 static bool limitReached() {
     return config.frameLimit != 0 && results.framesPresented >= config.frameLimit;
 }
@@ -110,8 +128,10 @@ int platformEventPeek(PlatformEvent* event) {
     // presents without invalidating (the configuration tool); the game never presents more often.
     uint32_t framesRun = std::max(results.invalidations, results.framesPresented);
     if (!scriptedEvents.empty() && scriptedEvents.front().frame <= framesRun) {
-        *event = scriptedEvents.front().event;
+        deliverScripted(scriptedEvents.front().event);
         scriptedEvents.pop_front();
+        *event = immediateEvents.front();
+        immediateEvents.pop_front();
         return 1;
     }
     if (paintPending) {
@@ -130,7 +150,7 @@ void platformEventWait() {
         HeadlessEvent next = scriptedEvents.front();
         scriptedEvents.pop_front();
         virtualNow += next.pauseMilliseconds;
-        immediateEvents.push_back(next.event);
+        deliverScripted(next.event);
         return;
     }
     closeSent = true;
@@ -171,6 +191,8 @@ int platformDisplayPresent(const uint16_t* pixels, int pitch, int width, int hei
                   results.lastFrame.begin() + y * 640);
     for (const HeadlessShot& shot : config.shots)
         if (shot.frame == results.framesPresented) saveShot(shot.path);
+    for (uint32_t frame : config.keptFrames)
+        if (frame == results.framesPresented) results.keptFrames[frame] = results.lastFrame;
     results.framesPresented++;
     return 0;
 }

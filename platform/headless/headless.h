@@ -6,12 +6,14 @@
 #include "platform/window.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 // An event delivered before the frame with the given number runs (frames count from 0). While the
 // window is inactive no frames run: the next event then arrives after pauseMilliseconds of
-// virtual time, whatever its frame number.
+// virtual time, whatever its frame number. Losing the focus (PLATFORM_EVENT_ACTIVATE with active
+// 0) first delivers a key-up for every key held, as the window system does.
 struct HeadlessEvent {
     uint32_t frame;
     PlatformEvent event;
@@ -42,6 +44,7 @@ struct HeadlessConfig {
     uint64_t calendarSeconds = 1798761600; // 2027-01-01 00:00:00 UTC, so runs repeat exactly
     std::vector<HeadlessEvent> events;     // in frame order
     std::vector<HeadlessShot> shots;
+    std::vector<uint32_t> keptFrames; // frames whose presented picture is kept in the results
 };
 
 // Resets the backend to the given configuration (virtual clock, queues, captured state).
@@ -57,6 +60,8 @@ struct HeadlessResults {
     bool windowCreated = false;
     bool windowShown = false;
     int shotFailures = 0;
+    // The pictures of the configured keptFrames, by frame number, each as lastFrame.
+    std::map<uint32_t, std::vector<uint16_t>> keptFrames;
 };
 const HeadlessResults& headlessResults();
 // FNV-1a over the rows of the last presented frame (0 pixels when none was presented).

@@ -1,8 +1,8 @@
 # Shared by scripts/play and scripts/test: install what is missing, configure and build.
 # Sourced with $root set to the project's top folder.
 
-packages="cmake ninja-build g++ pkg-config libsdl2-dev libstb-dev libmpg123-dev libmp3lame-dev
-libfreetype-dev libcairo2-dev googletest libgtest-dev libbenchmark-dev fonts-dejavu-core
+packages="cmake ninja-build g++ pkg-config libsdl2-dev libstb-dev libjpeg62-turbo-dev libpng-dev libgif-dev
+libmpg123-dev libmp3lame-dev libfreetype-dev libcairo2-dev googletest libgtest-dev libbenchmark-dev fonts-dejavu-core
 fonts-ipafont-gothic xvfb xauth xfonts-base xdotool imagemagick"
 
 ensure_packages() {

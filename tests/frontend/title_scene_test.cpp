@@ -6,11 +6,18 @@
 #include "graphics/transitions.h"
 #include "platform/audio.h"
 #include "platform/headless/headless_audio.h"
+#include "records/ranking_scene.h"
 #include "sound/music.h"
 #include "sound/sound.h"
 #include "stage/stage_globals.h"
 #include "stage/stage_scene.h"
 #include "title_fixture.h"
+
+// Stands in for the ranking scene's start procedure, which the game does not link yet, so that
+// the title's rules for coming back from it can be checked; it goes once the ranking is built.
+int rankingStart() {
+    return 0;
+}
 
 namespace {
 
@@ -141,6 +148,7 @@ TEST(TitleRules, MusicAndOpeningTransitionFollowThePreviousScene) {
     } cases[] = {
         {"opening", openingStart, 0, fadeIn},
         {"stage", StageSetup, 0, fadeIn},
+        {"ranking", rankingStart, 0, fadeIn},
         {"data room", comingSoonDataRoomStart, 1, fadeIn},
         {"replay list", comingSoonReplayStart, 1, fadeIn},
         {"option", comingSoonOptionStart, 1, shrink},

@@ -9,6 +9,16 @@
 
 namespace {
 
+// One collision of tile 41 ("A", first in the list) with tile 40 ("B"), every other tile parked
+// out of reach: where A ends and the speeds both end with. Positions in pixels, speeds in pixels
+// per frame.
+struct CollisionCase {
+    const char* what;
+    int32_t ax, ay, avx, avy; // A before
+    int32_t bx, by, bvx, bvy; // B before
+    int32_t endX, endY, endVx, endVy, endBvx, endBvy;
+};
+
 class TitleTiles : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -43,6 +53,23 @@ class TitleTiles : public ::testing::Test {
         for (ObjectNode* n = titleTiles.first(); n != nullptr; n = n->next)
             locked += listPayload<TitleTile>(n)->locked;
         return locked;
+    }
+    static void checkCollisions(const std::vector<CollisionCase>& cases) {
+        for (const CollisionCase& c : cases) {
+            parkAll();
+            TitleTile *a = tile(41), *b = tile(40);
+            *a = TitleTile{c.ax << 16, c.ay << 16, c.avx << 16, c.avy << 16, 41, 0};
+            *b = TitleTile{c.bx << 16, c.by << 16, c.bvx << 16, c.bvy << 16, 40, 0};
+            titleTilesCollide();
+            EXPECT_EQ(a->x, c.endX << 16) << c.what;
+            EXPECT_EQ(a->y, c.endY << 16) << c.what;
+            EXPECT_EQ(a->vx, c.endVx << 16) << c.what;
+            EXPECT_EQ(a->vy, c.endVy << 16) << c.what;
+            EXPECT_EQ(b->x, c.bx << 16) << c.what; // B is never moved
+            EXPECT_EQ(b->y, c.by << 16) << c.what;
+            EXPECT_EQ(b->vx, c.endBvx << 16) << c.what;
+            EXPECT_EQ(b->vy, c.endBvy << 16) << c.what;
+        }
     }
 };
 
@@ -167,6 +194,47 @@ TEST_F(TitleTiles, ACollisionPushesTheMoverBackAndTradesSpeeds) {
     EXPECT_EQ(tile(41)->vy, -3 << 16);
     EXPECT_EQ(tile(40)->vy, 3 << 16);
     EXPECT_EQ(tile(41)->vx, 1 << 16);
+}
+
+TEST_F(TitleTiles, TilesTouchWithinTheirInsetBoxesAndOneTileApart) {
+    // The boxes overlap up to 29 pixels apart on the other axis; the resolving axis reaches 31.
+    checkCollisions({
+        {"31 right, 29 down: pushed back left", 100, 100, 2, 0, 131, 129, 0, 0, 99, 100, -2, 0, 2, 0},
+        {"32 right: apart", 100, 100, 2, 0, 132, 129, 0, 0, 100, 100, 2, 0, 0, 0},
+        {"31 left: pushed back right", 100, 100, 2, 0, 69, 100, 1, 0, 101, 100, 1, 0, -1, 0},
+        {"32 left: apart", 100, 100, 2, 0, 68, 100, 1, 0, 100, 100, 2, 0, 1, 0},
+        {"29 across, 30 down: resolved vertically", 100, 100, 2, 0, 129, 130, 0, 0, 100, 98, 2, 0, 0, 0},
+        {"30 across, 30 down: apart", 100, 100, 2, 0, 130, 130, 0, 0, 100, 100, 2, 0, 0, 0},
+        {"30 across, 29 down: resolved horizontally", 100, 100, 2, 0, 130, 129, 0, 0, 98, 100, -2, 0, 2, 0},
+        {"29 back, 30 down: resolved vertically", 100, 100, 2, 0, 71, 130, 0, 0, 100, 98, 2, 0, 0, 0},
+        {"30 back, 30 down: apart", 100, 100, 2, 0, 70, 130, 0, 0, 100, 100, 2, 0, 0, 0},
+        {"30 across, 29 up: resolved horizontally", 100, 100, 2, 0, 130, 71, 0, 0, 98, 100, -2, 0, 2, 0},
+        {"30 across, 30 up: apart", 100, 100, 2, 0, 130, 70, 0, 0, 100, 100, 2, 0, 0, 0},
+    });
+}
+
+TEST_F(TitleTiles, TheMainDirectionOfTravelChoosesTheAxis) {
+    // B overlaps A on both axes (10 across, 20 down) unless said otherwise.
+    checkCollisions({
+        {"equal speeds: horizontally", 100, 100, 2, 2, 110, 120, 0, 0, 78, 100, -2, 2, 2, 0},
+        {"equal sizes, opposite signs: horizontally", 100, 100, -2, 2, 110, 120, 0, 0, 78, 100, 0, 2, 0, 0},
+        {"faster down: vertically", 100, 100, 2, 3, 110, 120, 0, 0, 100, 88, 2, -3, 0, 3},
+        {"faster up: vertically", 100, 100, 2, -3, 110, 120, 0, 0, 100, 88, 2, 0, 0, 0},
+        {"down, boxes only level: horizontally", 100, 100, 0, 2, 131, 129, 0, 0, 99, 100, 0, 2, 0, 0},
+    });
+}
+
+TEST_F(TitleTiles, TheCollisionTradesSpeedsByWhichSideAndWhichIsFaster) {
+    checkCollisions({
+        {"from the right, slower", 100, 100, -2, 0, 80, 100, 1, 0, 112, 100, 2, 0, -2, 0},
+        {"from the right, faster", 100, 100, -1, 0, 80, 100, -3, 0, 112, 100, -3, 0, 3, 0},
+        {"from the left, faster", 100, 100, 2, 0, 120, 100, -1, 0, 88, 100, -2, 0, 2, 0},
+        {"from the left, slower", 100, 100, 1, 0, 120, 100, 3, 0, 88, 100, 3, 0, -3, 0},
+        {"from the left, as fast", 100, 100, 2, 0, 120, 100, 2, 0, 88, 100, 2, 0, -2, 0},
+        {"from the right, as fast", 100, 100, -2, 0, 80, 100, -2, 0, 112, 100, -2, 0, 2, 0},
+        {"from below, slower", 100, 100, 0, -2, 100, 80, 0, 1, 100, 112, 0, 2, 0, -2},
+        {"from above, slower", 100, 100, 0, 1, 100, 120, 0, 3, 100, 88, 0, 3, 0, -3},
+    });
 }
 
 TEST_F(TitleTiles, LockedTilesNoLongerCollide) {

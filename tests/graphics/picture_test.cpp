@@ -8,10 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
 namespace {
+
+Bytes fixtureBytes(const char* name) {
+    std::ifstream file(std::string(VANTOR_SOURCE_DIR "/tests/fixtures/") + name, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
 
 uint16_t pixel(const Surface* s, int x, int y) {
     return s->pixels[(size_t)y * s->pitch + x];
@@ -161,8 +168,7 @@ TEST(Picture, BytesThatAreNoPictureLeaveThePointerAlone) {
     surfaceRelease(&held);
 }
 
-// A JPEG Huffman table may hold at most 256 codes; the system decoder does not check this and
-// overruns its tables, so such files are refused before they reach it.
+// A JPEG Huffman table may hold at most 256 codes; one with 510 is refused.
 TEST(Picture, JpegWithAnOversizedHuffmanTableIsRefused) {
     Bytes jpeg = tinyJpeg;
     size_t at = 0;
@@ -170,13 +176,49 @@ TEST(Picture, JpegWithAnOversizedHuffmanTableIsRefused) {
     ASSERT_LT(at + 21, jpeg.size());
     Decoded sound(jpeg);
     EXPECT_EQ(sound.result, 0);
-    // 255 codes of 15 bits and 255 of 16: a prefix code the decoder would accept, but 510 codes.
+    // 255 codes of 15 bits and 255 of 16: a prefix code, but 510 codes.
     for (size_t i = at + 5; i < at + 19; i++) jpeg[i] = 0;
     jpeg[at + 19] = 255;
     jpeg[at + 20] = 255;
     Decoded d(jpeg);
     EXPECT_EQ(d.result, 1);
     EXPECT_EQ(d.surface, nullptr);
+}
+
+// Hostile files found by fuzzing: a JPEG table segment shorter than its own code counts, scans that
+// use Huffman tables never defined, a 555-byte progressive JPEG of 29 million pixels, and a PNG text
+// chunk that claims two gigabytes. Each is refused without the work or memory it asks for; the
+// sanitizer build checks that nothing is read or written out of bounds.
+TEST(Picture, HostileFilesAreRefused) {
+    for (const char* name : {"dht_straddle.jpg", "undefined_tables.jpg", "jpeg_assert_statedep.jpg", "jpeg_slow.jpg",
+                             "png_oversized_text_chunk.png"}) {
+        Bytes bytes = fixtureBytes(name);
+        ASSERT_FALSE(bytes.empty()) << name;
+        Decoded d(bytes);
+        EXPECT_EQ(d.result, 1) << name;
+        EXPECT_EQ(d.surface, nullptr) << name;
+    }
+}
+
+// A progressive JPEG of ten scans decodes like a baseline one; one that refines the same 16×16
+// picture in 190 scans is refused by the scan limit, as a forged file of many scans would be.
+TEST(Picture, ProgressiveJpegScansAreLimited) {
+    Decoded d(fixtureBytes("progressive.jpg"));
+    ASSERT_EQ(d.result, 0);
+    ASSERT_EQ(d.surface->width, 16);
+    ASSERT_EQ(d.surface->height, 16);
+    // The fixture's pixel (x, y) is (16x, 16y, 128); its colour is stored at half resolution, so a
+    // steep gradient may move a channel by a few steps.
+    for (int y = 0; y < 16; y += 5)
+        for (int x = 0; x < 16; x += 5) {
+            uint16_t p = pixel(d.surface, x, y);
+            EXPECT_NEAR(p >> 11, x * 16 >> 3, 3) << x << ", " << y;
+            EXPECT_NEAR((p >> 5) & 63, y * 16 >> 2, 6) << x << ", " << y;
+            EXPECT_NEAR(p & 31, 16, 3) << x << ", " << y;
+        }
+    Decoded many(fixtureBytes("progressive_190_scans.jpg"));
+    EXPECT_EQ(many.result, 1);
+    EXPECT_EQ(many.surface, nullptr);
 }
 
 // Flipped, overwritten, inserted and cut bytes of every format: the decoder may accept or

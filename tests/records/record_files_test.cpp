@@ -5,11 +5,15 @@
 #include "records/score_file.h"
 #include "stage/stage_globals.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -76,6 +80,72 @@ TEST_F(RecordFiles, MissingFilesAreCreatedZeroFilledAndExistingOnesKept) {
     EXPECT_TRUE(boxes().empty());
 }
 
+// A record file that is there but cannot be opened just now is never replaced by an empty one: the
+// read fails with the message box, and the scores are back once the fault is gone. Too many open
+// files and a file the user may not read play the fault.
+TEST_F(RecordFiles, AnExistingFileThatCannotBeOpenedKeepsItsBytes) {
+    fs::create_directories("data/7");
+    std::vector<uint8_t> kept = pattern(12800, 5);
+    writeBytes(scorePath, kept);
+    rlimit previous;
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &previous), 0);
+    rlimit low = previous;
+    low.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> held;
+    for (int fd; (fd = open("/dev/null", O_RDONLY)) >= 0;)
+        held.push_back(fd);
+    scoreFileEnsure();
+    std::vector<uint8_t> block(320);
+    int read = scoreBlockRead(block.data());
+    for (int fd : held)
+        close(fd);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &previous), 0);
+    EXPECT_EQ(read, 1);
+    EXPECT_EQ(boxes(), std::vector<std::string>{scoreFailure});
+    EXPECT_EQ(fileBytes(scorePath), kept);
+
+    // The folder stays writable, so only the check of why the open failed keeps the file.
+    fs::permissions("data/7", fs::perms::all);
+    fs::permissions(scorePath, fs::perms::none);
+    if (geteuid() == 0) {
+        // Root reads every file: a child that gives up root plays the user who may not.
+        pid_t child = fork();
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+            scoreFileEnsure();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    } else {
+        scoreFileEnsure();
+    }
+    fs::permissions(scorePath, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fileBytes(scorePath), kept);
+    EXPECT_FALSE(fs::exists("data/7/kovscore.dat.new"));
+    ASSERT_EQ(scoreBlockRead(block.data()), 0);
+    EXPECT_TRUE(std::equal(block.begin(), block.end(), kept.begin()));
+}
+
+// A FIFO in place of a record file is refused at once, never waited on, and left where it is.
+TEST_F(RecordFiles, AFifoInPlaceOfARecordFileIsRefused) {
+    fs::create_directories("data/7");
+    ASSERT_EQ(mkfifo(scorePath, 0644), 0);
+    ASSERT_EQ(mkfifo(replayPath, 0644), 0);
+    scoreFileEnsure();
+    replayFileEnsure();
+    std::vector<uint8_t> block(320), slot(replaySlotBytes);
+    EXPECT_EQ(scoreBlockRead(block.data()), 1);
+    EXPECT_EQ(scoreBlockWrite(block.data()), 1);
+    EXPECT_EQ(replayFileSlotRead(0, slot.data()), 1);
+    EXPECT_EQ(replayFileSlotWrite(0, slot.data()), 1);
+    EXPECT_EQ(boxes().size(), 4u);
+    EXPECT_TRUE(fs::is_fifo(scorePath));
+    EXPECT_TRUE(fs::is_fifo(replayPath));
+}
+
 TEST_F(RecordFiles, ABlockRoundTripTouchesNoOtherBlock) {
     scoreFileEnsure();
     struct Case {
@@ -139,7 +209,9 @@ TEST_F(RecordFiles, AWriteStoppedBeforeTheRenameLeavesTheOldFile) {
     std::vector<uint8_t> back(320);
     ASSERT_EQ(scoreBlockRead(back.data()), 0);
     EXPECT_TRUE(std::equal(back.begin(), back.end(), old.begin() + 5 * 320));
-    // The next write replaces the stale copy and completes.
+    // The next write replaces the stale copy and completes, even when a FIFO stands in its place.
+    fs::remove("data/7/kovscore.dat.new");
+    ASSERT_EQ(mkfifo("data/7/kovscore.dat.new", 0644), 0);
     ASSERT_EQ(scoreBlockWrite(block.data()), 0);
     std::vector<uint8_t> expected = old;
     std::copy(block.begin(), block.end(), expected.begin() + 5 * 320);

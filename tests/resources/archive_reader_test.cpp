@@ -3,6 +3,7 @@
 #include "tests/resources/archive_fixture.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -263,6 +264,9 @@ TEST(ArchiveOpen, ReadsAFileAndRefusesWhatCannotBeRead) {
     EXPECT_EQ(archiveOpen(&archive, (folder / "missing.bzo").string().c_str()), 1);
     EXPECT_TRUE(archive.directory.empty());
     EXPECT_EQ(archiveOpen(&archive, folder.string().c_str()), 1);
+    std::string fifo = (folder / "fifo.bzo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(archiveOpen(&archive, fifo.c_str()), 1); // refused at once, not waited on
     EXPECT_EQ(archiveOpen(&archive, nullptr), 1);
     archiveClose(&archive);
     std::filesystem::remove_all(folder);

@@ -73,6 +73,20 @@ TEST_F(GameRun, NoFramesRunWhileTheWindowIsInactive) {
     EXPECT_EQ(placeholderPadSeen, 0x40u);
 }
 
+TEST_F(GameRun, LosingTheFocusReleasesTheKeysHeld) {
+    HeadlessConfig config;
+    config.frameLimit = 60;
+    // Left is held while the player switches away and let go in the other window: the focus loss
+    // releases it, so the next press after coming back is a fresh press.
+    HeadlessEvent lost{20, PlatformEvent{PLATFORM_EVENT_ACTIVATE, 0, 0}, 0};
+    HeadlessEvent gained{20, PlatformEvent{PLATFORM_EVENT_ACTIVATE, 0, 1}, 3000};
+    config.events = {headlessKeyEvent(10, KEY_LEFT, true), lost, gained, headlessKeyEvent(30, KEY_LEFT, true),
+                     headlessKeyEvent(40, KEY_LEFT, false)};
+    EXPECT_EQ(run(config), 0);
+    EXPECT_EQ(placeholderPadSeen, 0x04u);
+    EXPECT_EQ(placeholderPresses, 2u);
+}
+
 TEST(GameStart, WithoutTheSettingsFileNothingIsShown) {
     fs::path previous = fs::current_path();
     fs::path empty = fs::temp_directory_path() / ("vantor-empty-" + std::to_string(::getpid()));

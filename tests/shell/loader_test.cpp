@@ -30,6 +30,23 @@ int gatedLoader() {
     return 0;
 }
 
+// A loader caught in the middle of its first step, which ends only when the gate opens.
+std::atomic<bool> stepBegun;
+
+int slowStepLoader() {
+    stepBegun = true;
+    while (!gateOpen.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    sceneResource = 10;
+    stepsDone++;
+    for (int step = 2; step <= 3; step++) {
+        if (loaderStopped()) return 0;
+        sceneResource = step * 10;
+        stepsDone++;
+    }
+    return 0;
+}
+
 void waitUntilEnded() {
     while (loaderRunning() && !loaderStopped())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -44,6 +61,7 @@ class Loader : public ::testing::Test {
         gateOpen = false;
         stepsDone = 0;
         failAtStepTwo = false;
+        stepBegun = false;
         sceneResource = 0;
     }
     void TearDown() override {
@@ -84,21 +102,29 @@ TEST_F(Loader, AStopRequestSkipsTheRemainingSteps) {
     ASSERT_EQ(startLoaderThread(gatedLoader), 0);
     loaderRequestStop();
     gateOpen = true;
-    EXPECT_EQ(loaderShutdown(), 1); // waits for the end, so a release cannot overlap the load
+    loaderShutdown(); // waits for the end, so a release cannot overlap the load
     EXPECT_EQ(stepsDone, 0);
     EXPECT_EQ(loaderRunning(), 0);
 }
 
 TEST_F(Loader, ShutdownWaitsForAStepInProgress) {
-    ASSERT_EQ(startLoaderThread(gatedLoader), 0);
+    ASSERT_EQ(startLoaderThread(slowStepLoader), 0);
+    while (!stepBegun.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::thread opener([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         gateOpen = true;
     });
-    EXPECT_EQ(loaderShutdown(), 1);
+    loaderShutdown();
+    // Read before the opener is joined: the step under way must have ended before shutdown
+    // returned, and the steps after it were skipped.
+    int doneWhenShutdownReturned = stepsDone;
+    int resourceWhenShutdownReturned = sceneResource;
     opener.join();
+    EXPECT_EQ(doneWhenShutdownReturned, 1);
+    EXPECT_EQ(resourceWhenShutdownReturned, 10);
     EXPECT_EQ(loaderRunning(), 0);
-    EXPECT_LE(stepsDone, 1); // the step under way completes; the rest are skipped
+    EXPECT_EQ(loaderThread.loader.load(), nullptr);
 }
 
 TEST(LoaderDeterministic, TheLoaderEndsBeforeFramesGoOn) {

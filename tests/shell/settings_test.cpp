@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -52,8 +53,11 @@ TEST_F(SettingsFile, AShortFileLeavesTheRestUnchanged) {
     EXPECT_EQ(bgmVolume, 44);
 }
 
-TEST_F(SettingsFile, AMissingFileFails) {
+TEST_F(SettingsFile, AMissingFileAFolderOrAFifoFails) {
     EXPECT_EQ(settingsReadFrom((folder / "none.bzo").string().c_str()), 1);
+    EXPECT_EQ(settingsReadFrom(folder.string().c_str()), 1);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    EXPECT_EQ(settingsReadFrom(path.c_str()), 1); // refused at once, not waited on
 }
 
 TEST_F(SettingsFile, WritingReplacesALongerFileWithTwelveBytes) {
@@ -65,6 +69,15 @@ TEST_F(SettingsFile, WritingReplacesALongerFileWithTwelveBytes) {
     EXPECT_EQ(readBytes(), (std::vector<unsigned char>{0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 4, 3, 2, 1}));
     // Only the settings file is left in the folder: the temporary one was renamed into place.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// A stale temporary file left by a crash, even a FIFO, is removed rather than written into.
+TEST_F(SettingsFile, AStaleTemporaryFileIsReplaced) {
+    ASSERT_EQ(::mkfifo((path + ".new").c_str(), 0644), 0);
+    bgmVolume = 7;
+    ASSERT_EQ(settingsWriteTo(path.c_str()), 0);
+    EXPECT_EQ(readBytes(), (std::vector<unsigned char>{0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0}));
+    EXPECT_FALSE(fs::exists(path + ".new"));
 }
 
 TEST_F(SettingsFile, AFailedWriteKeepsTheOldFile) {

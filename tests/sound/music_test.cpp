@@ -4,6 +4,9 @@
 #include "sound_fixture.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -138,6 +141,26 @@ TEST_F(SoundMusic, FilesThatAreNotLayerThreeFail) {
     }
     EXPECT_EQ(soundLoadFile((folder.path / "missing.oto").string().c_str(), &clip), 1);
     EXPECT_EQ(clip, nullptr);
+}
+
+// Files whose info frame and bytes disagree, and things that are not files at all: each is refused at
+// once, without reserving what the header claims or waiting on a FIFO.
+TEST_F(SoundMusic, ForgedCutAndNonRegularFilesAreRefused) {
+    std::ifstream forged(VANTOR_SOURCE_DIR "/tests/fixtures/xing_forged.oto", std::ios::binary);
+    std::vector<uint8_t> xing((std::istreambuf_iterator<char>(forged)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(xing.empty());
+    std::vector<uint8_t> mp3 = encodeMp3(sine(44100, 2, 441, 8000.0), 2, 44100, 128);
+    std::vector<uint8_t> half(mp3.begin(), mp3.begin() + (long)mp3.size() / 2);
+    ASSERT_EQ(soundLoadFile(folder.write("whole.oto", mp3).c_str(), &clip), 0);
+    soundClipRelease(&clip);
+    std::filesystem::create_directory(folder.path / "folder.oto");
+    ASSERT_EQ(mkfifo((folder.path / "fifo.oto").c_str(), 0644), 0);
+    const std::string paths[] = {folder.write("forged.oto", xing), folder.write("half.oto", half),
+                                 (folder.path / "folder.oto").string(), (folder.path / "fifo.oto").string()};
+    for (const std::string& path : paths) {
+        EXPECT_EQ(soundLoadFile(path.c_str(), &clip), 1) << path;
+        EXPECT_EQ(clip, nullptr) << path;
+    }
 }
 
 // One second of a 441 Hz sine, 441 whole periods, encoded and looped: the clip must hold exactly the

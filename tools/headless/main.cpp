@@ -3,6 +3,7 @@
 #include "platform/program.h"
 #include "shell/entry.h"
 #include "tools/headless/key_script.h"
+#include "tools/headless/stage_runner.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -22,8 +23,20 @@ static const char* usage =
     "  --hash                print the 64-bit hash of the last presented frame (16 hex digits)\n"
     "  --fullscreen yes|no   the answer to the start-up question (default no)\n"
     "  --data DIR            the folder that holds data/ (default: beside this program)\n"
+    "  --stage S             start stage S (0-8, 9 the tutorial) as the title would, as soon as\n"
+    "                        the opening has loaded the game archive (no opening show, no title)\n"
+    "  --difficulty D        its difficulty: 0 Easy, 1 Normal, 2 Hard, 3 Impossible (default 0)\n"
+    "  --seed N              the seed a live stage start draws (0-32767; default: the C library's)\n"
+    "  --replay FILE[:SLOT]  play back slot SLOT (0-4, default 0) of the replay file FILE\n"
+    "  --save-replay FILE    when the run ends, write its recording as slot 0 of a replay file\n"
+    "  --until clear|gameover|title\n"
+    "                        stop at the frame the stage clear or the game-over menu begins, or\n"
+    "                        before the title starts again (or at --frames, whichever is first)\n"
+    "  --report              print one final line of key=value pairs: frames scene stage\n"
+    "                        difficulty phase exit score hp x y time cleared kills\n"
     "  --help                this text\n"
-    "The exit code is the game's.\n";
+    "Bad values print one line on stderr and exit with 2. Otherwise the exit code is the game's\n"
+    "(1 when a shot or the replay could not be written).\n";
 
 static int fail(const std::string& message) {
     std::fprintf(stderr, "vantor-headless: %s (see --help)\n", message.c_str());
@@ -38,6 +51,15 @@ static bool parseCount(const char* text, uint32_t* value) {
     return true;
 }
 
+// A whole number from lo to hi.
+static bool parseRange(const char* text, int64_t lo, int64_t hi, int64_t* value) {
+    char* end = nullptr;
+    long long parsed = std::strtoll(text, &end, 10);
+    if (end == text || *end != '\0' || parsed < lo || parsed > hi) return false;
+    *value = parsed;
+    return true;
+}
+
 static std::string absolute(const std::string& path) {
     std::error_code error;
     std::filesystem::path full = std::filesystem::absolute(path, error);
@@ -46,6 +68,8 @@ static std::string absolute(const std::string& path) {
 
 int main(int argc, char** argv) {
     HeadlessConfig config;
+    StageRunOptions stage;
+    bool difficultyGiven = false;
     bool printHash = false;
     std::string dataFolder = platformProgramFolder();
     for (int i = 1; i < argc; i++) {
@@ -56,6 +80,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (option == "--hash") {
             printHash = true;
+        } else if (option == "--report") {
+            stage.report = true;
         } else if (!hasValue) {
             return fail("unknown option or missing value: " + option);
         } else if (option == "--frames") {
@@ -83,17 +109,40 @@ int main(int argc, char** argv) {
             config.fullScreenAnswer = value == "yes" ? PLATFORM_ANSWER_YES : PLATFORM_ANSWER_NO;
         } else if (option == "--data") {
             dataFolder = argv[++i];
+        } else if (option == "--stage" || option == "--difficulty" || option == "--seed") {
+            int64_t value = 0;
+            int64_t hi = option == "--stage" ? 9 : option == "--difficulty" ? 3 : 32767;
+            if (!parseRange(argv[++i], 0, hi, &value))
+                return fail(option + " needs a number from 0 to " + std::to_string(hi) + ", got " + argv[i]);
+            if (option == "--stage") stage.stage = (int32_t)value;
+            if (option == "--difficulty") stage.difficulty = (int32_t)value, difficultyGiven = true;
+            if (option == "--seed") stage.seed = value;
+        } else if (option == "--replay") {
+            std::string value = argv[++i];
+            if (!parseReplayArgument(value, &stage.replayFile, &stage.replaySlot))
+                return fail("--replay needs FILE or FILE:SLOT with SLOT 0 to 4, got " + value);
+            stage.replayFile = absolute(stage.replayFile);
+        } else if (option == "--save-replay") {
+            stage.saveReplayFile = absolute(argv[++i]);
+        } else if (option == "--until") {
+            std::string value = argv[++i];
+            if (!parseRunUntil(value, &stage.until)) return fail("--until needs clear, gameover or title, got " + value);
         } else {
             return fail("unknown option " + option);
         }
     }
+    if (!stage.replayFile.empty() && (stage.stage >= 0 || difficultyGiven))
+        return fail("--replay takes the stage and difficulty from the record; drop --stage and --difficulty");
+    if (difficultyGiven && stage.stage < 0) return fail("--difficulty needs --stage");
     std::error_code error;
     std::filesystem::current_path(dataFolder, error);
     if (error) return fail("cannot enter the data folder " + dataFolder + ": " + error.message());
     headlessConfigure(config);
+    if (stageRunnerInstall(stage) != 0) return 2;
     int code = gameMain();
     const HeadlessResults& results = headlessResults();
     if (printHash) std::printf("%016" PRIx64 "\n", headlessLastFrameHash());
     if (results.shotFailures != 0 && code == 0) code = 1;
+    if (stageRunnerFinish(stage) != 0 && code == 0) code = 1;
     return code;
 }

@@ -6,6 +6,8 @@
 #include "graphics/effects.h"
 #include "graphics/surface.h"
 #include "objects/dressing.h"
+#include "objects/gimmicks.h"
+#include "objects/items.h"
 #include "objects/player.h"
 #include "objects/stage_cameras.h"
 #include "objects/stage_effects.h"
@@ -45,12 +47,16 @@ void drawIntoBackBuffer(void (*draw)(uint16_t*, int32_t)) {
 void actionObjectsUpdate() {
     stageCombatSpawn();
     // Rare item placement from the item table, then gimmick spawning from the gimmick script.
+    rareItemsPlace();
+    gimmickPlace();
     playerUpdate();
     playerAnimate();
     playerEffectsUpdate();
     particlesUpdate();
     stageCombatUpdate();
-    // Dropped items, rare items and item effects update here.
+    itemsUpdate();
+    rareItemsUpdate();
+    itemEffectsUpdate();
     updateLasers();
     updateLaserEffects();
     // The bosses update here.
@@ -59,11 +65,12 @@ void actionObjectsUpdate() {
 // Action update, step 6: every contact test in its order.
 void actionContacts() {
     stageCombatContactsBeforeItemCall();
-    // The item call.
+    itemCall();
     stageCombatContactsAfterItemCall();
-    // Picking up dropped and rare items here.
+    pickUpItems();
+    pickUpRareItems();
     checkLaserHits();
-    // Gimmick platforms here.
+    ridePlatforms();
     stageCombatShockWaves();
 }
 
@@ -123,7 +130,7 @@ void actionPhaseUpdate() {
     actionObjectsUpdate();
     frameRefreshChanged();
     frameEffectsUpdate();
-    // Gimmicks update here.
+    gimmickUpdate();
     effectsUpdate();
     ageScreenOverlays();
     popupUpdate();
@@ -144,8 +151,11 @@ void actionPhaseDraw(uint16_t* bits, int32_t pitch) {
     playerDraw(bits, pitch);
     playerEffectsDraw(bits, pitch);
     particlesDraw(bits, pitch);
-    // Every boss's body, second layer and effects; gimmicks; dropped items, rare items and item
-    // effects draw here.
+    // Every boss's body, second layer and effects draw here.
+    gimmickDraw(bits, pitch);
+    itemsDraw(bits, pitch);
+    rareItemsDraw(bits, pitch);
+    itemEffectsDraw(bits, pitch);
     effectsDraw(bits, pitch);
     stageCombatDrawBullets(bits, pitch);
     drawLasers(bits, pitch);

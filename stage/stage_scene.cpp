@@ -9,6 +9,8 @@
 #include "graphics/surface.h"
 #include "graphics/transitions.h"
 #include "objects/dressing.h"
+#include "objects/gimmicks.h"
+#include "objects/items.h"
 #include "objects/player.h"
 #include "objects/stage_cameras.h"
 #include "objects/stage_effects.h"
@@ -112,11 +114,11 @@ int stageModulesLoad() {
     if (stageSoundsLoad() != 0) return 1;
     if (playerLoad() != 0) return 1;
     if (stageCombatLoad() != 0) return 1;
-    // Item sheets and sounds join here, before the lasers.
+    if (itemsLoad() != 0) return 1;
     if (loadLaserImages() != 0 || loadLaserSounds() != 0) return 1;
     // The stage's bosses join here.
     if (frameLoad() != 0) return 1;
-    // The gimmick sheet joins here.
+    if (gimmickLoad() != 0) return 1;
     if (surfaceCreate(&overlayScratch, 640, 480) != 0) return 1;
     // The talk font: the pop-up messages draw it at double size.
     if (popupLoad() != 0) {
@@ -144,10 +146,11 @@ void stageModulesReset() {
     effectsClear();
     playerInit();
     stageCombatReset();
-    // Items reset here.
+    itemsReset();
     lasersReset();
     frameInit();
-    // Bosses and gimmicks reset here.
+    // Bosses reset here.
+    gimmicksReset();
     screenOverlaysClear();
     popupClear();
     dressingSetup();
@@ -180,8 +183,10 @@ void stageResourcesFree() {
     stageSoundsRelease();
     playerRelease();
     stageCombatFree();
+    itemsRelease();
     freeLasers();
     frameRelease();
+    gimmickRelease();
     screenOverlaysClear();
     surfaceRelease(&overlayScratch);
     popupRelease();
@@ -233,7 +238,7 @@ int StageSetup() {
     soundSetVolume(secondMusic, bgmVolume);
     stageModulesReset();
     if (loadEnemyScript() != 0) return 1;
-    // The item table and the gimmick script load here.
+    if (itemTableLoad() != 0 || gimmickScriptLoad() != 0) return 1;
     stageTitleInit();
     // The talk script and its triggers load here.
     stageEventFlags = 0;

@@ -182,7 +182,7 @@ inline void flyStraight(Bullet*) {}
 
 } // namespace pattern
 
-// Halves that two pattern numbers share, defined in the block of the lower number.
+// Halves that two pattern numbers share (in bullet_patterns_shared.cpp; the knives in block 0).
 void behaveKnife(Bullet* b);          // 26 and 87
 void shotKnivesJp(Enemy* e);          // 87: the knives with their own warning column and no grace
 void behaveRegroup(Bullet* b);        // 40 and 95

@@ -1,6 +1,6 @@
 // The player alone on the tutorial's own map: a fixed schedule of keys walks the course from the
 // start, jumps the pits, climbs the planks, rides the conveyor, clears the spikes, climbs the
-// blocks with one and two jumps and the goal lawn with the triple jump.
+// first block, double-jumps onto the second and climbs the goal lawn with the triple jump.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,11 +28,11 @@ TEST(PlayerCourse, WalksTheTutorialFromStartToGoal) {
     PlayerStage stage({"."});
     loadTutorialMap();
     playerInit(); // with the entrance
-    const int jumps[] = {264, 376, 747, 859, 1004, 1060, 1349, 1405, 1461};
+    const int jumps[] = {264, 376, 747, 859, 925, 947, 1200, 1256, 1312}; // as tests/fixtures/tutorial_course.keys
     bool rodeConveyor = false, tripleJumped = false, jumpedSpikes = false;
     for (int f = 0; f < 1700; ++f) {
         uint32_t held = f >= 160 ? KeyRight : 0;
-        if (f >= 1560) held |= KeyRun;
+        if (f >= 1420) held |= KeyRun;
         for (int j : jumps)
             if (f == j) held |= KeyJump;
         PlayerStage::frame(held);

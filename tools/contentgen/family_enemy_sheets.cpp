@@ -10,6 +10,7 @@
 // 2/action/enemy/enemybullet.gif (128×128, keyed): the shock ring.
 // Colours a follow the bullet hues: 0 red, 1 orange, 2 gold, 3 green, 4 teal, 5 blue, 6 violet,
 // 7 white.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/contentgen/families.h"
@@ -172,23 +173,40 @@ Picture contactHalo() {
     return finish(cv, hexRgb(0x8A2A50), 0.35);
 }
 
-// A slim plaque with hp pips stacked in two columns from the bottom.
+void heartPath(cairo_t* cr, double x, double y, double r) {
+    cairo_move_to(cr, x, y + r);
+    cairo_curve_to(cr, x - r * 1.6, y - r * 0.2, x - r * 0.9, y - r * 1.4, x, y - r * 0.5);
+    cairo_curve_to(cr, x + r * 0.9, y - r * 1.4, x + r * 1.6, y - r * 0.2, x, y + r);
+    cairo_close_path(cr);
+}
+
+// A slim gold-framed plaque with the hit points as little hearts in two columns from the bottom;
+// 0 shows one empty heart.
 Picture hpBadge(int hp) {
     Canvas cv(32, 64);
     cairo_t* cr = cv.cr;
     int rows = hp == 0 ? 1 : (hp + 1) / 2;
-    double top = 60 - rows * 6 - 4;
-    roundedRectPath(cr, 14, top, 16, 62 - top, 4);
-    setColour(cr, nightBlue, 0.85);
+    double top = 62 - rows * 6.4 - 3;
+    roundedRectPath(cr, 15.5, top, 15, 62.5 - top, 3.5);
+    setLinear(cr, 0, top, 0, 63, {{0, duskViolet}, {1, nightBlue}});
     cairo_fill_preserve(cr);
     setColour(cr, inkColour);
-    cairo_set_line_width(cr, 1.4);
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke_preserve(cr);
+    setColour(cr, gold);
+    cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
-    for (int i = 0; i < hp; i++) {
-        double x = 19 + (i % 2) * 6, y = 57 - (i / 2) * 6;
-        circlePath(cr, x, y, 2.3);
-        setRadial(cr, x - 0.7, y - 0.7, 0, 2.6, {{0, hexRgb(0xFFD0DC)}, {1, roseRed}});
-        cairo_fill(cr);
+    for (int i = 0; i < std::max(hp, 1); i++) {
+        double x = 19.6 + (i % 2) * 6.8, y = 58.2 - (i / 2) * 6.4;
+        heartPath(cr, x, y, 2.5);
+        if (hp == 0) {
+            setColour(cr, steelBlue);
+            cairo_set_line_width(cr, 0.9);
+            cairo_stroke(cr);
+        } else {
+            setLinear(cr, x, y - 2.5, x, y + 2.5, {{0, hexRgb(0xFFD0DC)}, {1, roseRed}});
+            cairo_fill(cr);
+        }
     }
     return finish(cv, inkColour);
 }

@@ -60,6 +60,10 @@ int buildStageGround(BuildContext& context);
 int buildStageTitlePictures(BuildContext& context); // 2/action/subscene/stagetitle.gif
 int buildStageTitleSheet(BuildContext& context);    // 2/action/subscene/stagetitletool.gif
 int buildReplayFont(BuildContext& context);         // 2/replayfont.gif
+int buildPauseSheets(BuildContext& context); // 2/action/subscene/pausetool.gif, gameovertool.gif
+int buildStageClearSheet(BuildContext& context); // 2/action/subscene/stagecleartool.gif
+int buildRankingPictures(BuildContext& context); // 2/rankingbg.gif, rankingfont.gif, rankingtool.gif
+int buildReplayTool(BuildContext& context); // 2/replaytool.gif
 int buildTutorialTiles(BuildContext& context); // 2/action/stage/ct.gif, placed by content/stages/t/tiles.txt
 struct StageTileTable;
 // Reads content/stages/<letter>/tiles.txt. Returns 0, or 1 after reporting where it is wrong.

@@ -1,0 +1,42 @@
+// Shared by the pictures of the pause, game-over, stage clear, ranking and replay screens
+// (family_pause_sheets.cpp, family_stage_clear_sheet.cpp, family_ranking_pictures.cpp,
+// family_replay_tool.cpp): labels in the title's lettering, dark plates and glints.
+#pragma once
+#include <string>
+
+#include "tools/contentgen/build_context.h"
+#include "tools/contentgen/canvas.h"
+#include "tools/contentgen/lettering.h"
+
+struct ArtCell {
+    double x, y, w, h;
+};
+
+enum ArtAlign { ArtLeft, ArtCentre, ArtRight };
+
+// A label's look: the title's gradient capitals with an ink outline, optionally a teal halo.
+struct ArtLabel {
+    FontFace* font = nullptr;
+    double size = 20, tracking = 1.5;
+    Rgb top{1, 1, 1}, bottom{1, 1, 1};
+    double shine = 0.5;
+    bool halo = false;
+    ArtAlign align = ArtCentre;
+    double inset = 8;         // from the aligned edge
+    double shadow = 1.5;      // ink drop shadow
+    double baselineShift = 0; // down from the cell's optical middle
+};
+
+// Gold (lit) and silver (plain) labels in the title's colours.
+ArtLabel goldLabel(FontFace* font, double size);
+ArtLabel silverLabel(FontFace* font, double size);
+
+// Draws text in the cell, clipped to it and shrunk to fit its width.
+void drawArtLabel(cairo_t* cr, const ArtCell& cell, const ArtLabel& look, const std::string& text);
+// A dark rounded plate (night blue to deep violet) with a thin border of `edge` and a faint shine.
+void drawPlate(cairo_t* cr, const ArtCell& cell, Rgb edge, double radius = 6);
+// A small four-point star with an ink outline.
+void drawStarMark(cairo_t* cr, double cx, double cy, double radius, Rgb fill);
+
+// Finishes a canvas into a keyed picture (the title's threshold) and writes it. Returns 0 or 1.
+int writeKeyedCanvas(BuildContext& context, const std::string& entry, const Canvas& canvas);

@@ -16,8 +16,11 @@
 #include "shell/scene.h"
 #include "shell/scene_frame.h"
 #include "stage/camera.h"
+#include "stage/game_over.h"
+#include "stage/pause.h"
 #include "stage/popup.h"
 #include "stage/screen_overlays.h"
+#include "stage/stage_clear.h"
 #include "stage/stage_globals.h"
 #include "stage/stage_phases_combat.h"
 #include "stage/stage_scene.h"
@@ -27,7 +30,7 @@
 
 #include <cstdio>
 
-StagePhaseProc stagePhaseTable[6] = {phaseStageTitle, phaseAction, nullptr, nullptr, nullptr, nullptr};
+StagePhaseProc stagePhaseTable[6] = {phaseStageTitle, phaseAction, phasePause, nullptr, phaseGameOver, phaseStageClear};
 
 namespace {
 
@@ -139,7 +142,9 @@ void actionPhaseUpdate() {
     frontLayerUpdate();
     actionContacts();
     // Every boss's player-attack test, then every boss's touch test.
-    // The pause check, the talk trigger check and the game-over check start their phases here.
+    startPause();
+    // The talk trigger check starts its phase here.
+    if (stagePhase == PhaseAction) checkGameOver();
     stageCameraRun();
     cameraClamp();
 }

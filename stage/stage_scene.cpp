@@ -15,13 +15,17 @@
 #include "objects/stage_cameras.h"
 #include "objects/stage_effects.h"
 #include "objects/status_frame.h"
+#include "records/ranking.h"
 #include "records/score_file.h"
 #include "resources/archive.h"
 #include "shell/game_random.h"
 #include "shell/settings.h"
 #include "sound/music.h"
+#include "stage/game_over.h"
+#include "stage/pause.h"
 #include "stage/popup.h"
 #include "stage/screen_overlays.h"
+#include "stage/stage_clear.h"
 #include "stage/stage_globals.h"
 #include "stage/stage_phases_combat.h"
 #include "stage/stage_scene_replay.h"
@@ -39,7 +43,7 @@ static uint32_t seedFromRand() {
     return (uint32_t)(std::rand() & 0x7FFF);
 }
 uint32_t (*stageSeedSource)() = seedFromRand;
-SceneFunction stageRankingScene;
+SceneFunction stageRankingScene = rankingStart;
 SceneFunction stageEndingScene;
 
 namespace {
@@ -127,8 +131,10 @@ int stageModulesLoad() {
     }
     if (dressingLoad() != 0 || effectsLoad() != 0) return 1;
     if (stageTitleLoad() != 0) return 1;
-    // The pause sheet, the talk window and talk effect sheets, the game-over sheet and music and
-    // the stage clear sheet join here with their sub-scenes.
+    if (pauseLoad() != 0) return 1;
+    // The talk window sheets and talk effect sheets join here with the talk.
+    if (overLoad() != 0) return 1;
+    if (clearLoad() != 0) return 1;
     return 0;
 }
 
@@ -193,6 +199,9 @@ void stageResourcesFree() {
     dressingRelease();
     effectsRelease();
     stageTitleRelease();
+    pauseRelease();
+    overRelease();
+    clearRelease();
     replayRecordRelease();
 }
 

@@ -1,0 +1,41 @@
+// Shared by the stage scene tests: a patterned 640×480 back buffer and GameRandom draw counting.
+#pragma once
+#include "graphics/clip.h"
+#include "graphics/surface.h"
+#include "shell/game_random.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+
+// How many draws lead from `before` to `after` (limit when it is more).
+inline int sceneDrawsBetween(GameRandomState before, GameRandomState after, int limit = 100000) {
+    GameRandomState saved = gameRandom;
+    gameRandom = before;
+    int n = 0;
+    while (n < limit && (gameRandom.x != after.x || gameRandom.y != after.y || gameRandom.z != after.z ||
+                         gameRandom.w != after.w)) {
+        gameRandomNext();
+        n++;
+    }
+    gameRandom = saved;
+    return n;
+}
+
+// A 640×480 surface whose every pixel is non-zero and tells its position.
+class PatternedScreen : public ::testing::Test {
+  protected:
+    Surface* screen = nullptr;
+    uint16_t* bits = nullptr;
+    int pitch = 0;
+    static uint16_t pattern(int x, int y) { return (uint16_t)(((x * 37) ^ (y * 91)) | 0x0821); }
+    void SetUp() override {
+        setClipRect(640, 480);
+        ASSERT_EQ(surfaceCreate(&screen, 640, 480), 0);
+        bits = screen->pixels;
+        pitch = screen->pitch;
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) bits[y * pitch + x] = pattern(x, y);
+    }
+    void TearDown() override { surfaceRelease(&screen); }
+    uint16_t at(int x, int y) const { return bits[y * pitch + x]; }
+};

@@ -1,0 +1,205 @@
+// The stage scene over the generated data: start, set-up, the stage title phase with and without
+// Ctrl, a retry and the next-scene rules of the release.
+#include "frontend/title.h"
+#include "graphics/effects.h"
+#include "graphics/transitions.h"
+#include "objects/stage_effects.h"
+#include "records/replay_file.h"
+#include "records/score_file.h"
+#include "resources/archive.h"
+#include "scene_fixture.h"
+#include "shell/input.h"
+#include "shell/sine.h"
+#include "sound/music.h"
+#include "sound/sound.h"
+#include "stage/stage_globals.h"
+#include "stage/stage_phases.h"
+#include "stage/stage_scene.h"
+#include "stage/stage_scene_replay.h"
+#include "stage/stage_title.h"
+#include "stage/tile_map.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int fakeRanking() {
+    return 0;
+}
+int fakeEnding() {
+    return 0;
+}
+
+TEST(StageNextScene, FollowsTheExitRequestAndAlwaysEndsAPlaybackAtTheTitle) {
+    stageRankingScene = fakeRanking;
+    stageEndingScene = fakeEnding;
+    struct Case {
+        int32_t exitRequest, stage;
+        SceneFunction live;
+    } cases[] = {
+        {ExitNone, 3, fakeRanking},    {ExitNone, 8, fakeEnding},       {ExitToRanking, 1, fakeRanking},
+        {ExitToRanking, 8, fakeEnding}, {ExitRetry, 8, StageSetup},      {ExitContinue, 2, StageSetup},
+        {ExitToTitle, 8, titleStart},  {ExitToTitle, 9, titleStart},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(stageNextScene(c.exitRequest, c.stage, 0), c.live) << c.exitRequest << " " << c.stage;
+        EXPECT_EQ(stageNextScene(c.exitRequest, c.stage, 1), titleStart) << c.exitRequest << " " << c.stage;
+    }
+    // Until the ranking and the ending exist a finished run goes back to the title.
+    stageRankingScene = stageEndingScene = nullptr;
+    EXPECT_EQ(stageNextScene(ExitNone, 3, 0), titleStart);
+    EXPECT_EQ(stageNextScene(ExitToRanking, 8, 0), titleStart);
+}
+
+TEST(StageFiles, NameTheTutorialByItsLetter) {
+    EXPECT_STREQ(stageTileSheetName(9), "2/action/stage/ct.gif");
+    EXPECT_STREQ(stageAttributeName(9), "2/action/stage/ht.txt");
+    EXPECT_STREQ(stageMapName(9), "2/action/stage/st.map");
+    EXPECT_STREQ(stageMapName(0), "2/action/stage/s0.map");
+    EXPECT_STREQ(stageMusicName(8), "data/3/skovb02.oto");
+    EXPECT_STREQ(stageSecondMusicName(7), "data/3/skovb09.oto");
+    EXPECT_EQ(stageSecondMusicName(9), nullptr);
+}
+
+uint32_t seedSeven() {
+    return 7;
+}
+
+// The tutorial started over the generated data in a scratch folder, as the title would start it.
+class TutorialScene : public ::testing::Test {
+  protected:
+    fs::path previousFolder, root;
+    void SetUp() override {
+        previousFolder = fs::current_path();
+        root = fs::temp_directory_path() / ("vantor-scene-" + std::to_string(getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "data" / "3");
+        fs::path generated = fs::path(VANTOR_DATA_ROOT) / "data";
+        for (const char* name : {"1.bzo", "2.bzo", "5.bzo", "3/skovb11.oto"})
+            fs::create_symlink(generated / name, root / "data" / name);
+        fs::current_path(root);
+        ASSERT_EQ(soundInit(), 0);
+        ASSERT_EQ(archiveOpen(&systemArchive, "data/1.bzo"), 0);
+        ASSERT_EQ(archiveOpen(&gameArchive, "data/2.bzo"), 0);
+        ASSERT_EQ(surfaceCreate(&backBuffer, 640, 480), 0);
+        ASSERT_EQ(effectLoad(), 0);
+        sinTableBuild();
+        setClipRect(640, 480);
+        replayFileEnsure();
+        stageSeedSource = seedSeven;
+        replayListScene = nullptr;
+        stageNo = 9;
+        difficulty = DifficultyEasy;
+        stageExitRequest = ExitNone;
+        previousScene = titleStart;
+        SceneProc = StageStart;
+        padHeld = padPressed = padReleased = 0;
+    }
+    void TearDown() override {
+        if (sceneRelease != nullptr) sceneRelease();
+        sceneRelease = nullptr;
+        transitionProc = nullptr;
+        stageMusicRelease();
+        effectRelease();
+        surfaceRelease(&backBuffer);
+        archiveClose(&gameArchive);
+        archiveClose(&systemArchive);
+        soundShutdown();
+        padHeld = 0;
+        fs::current_path(previousFolder);
+        fs::remove_all(root);
+    }
+    void startAndSetUp() {
+        ASSERT_EQ(StageStart(), 0);
+        ASSERT_EQ(SceneProc, StageSetup);
+        ASSERT_EQ(StageSetup(), 0);
+        ASSERT_EQ(SceneProc, StageFrame);
+        transitionProc = nullptr; // the opening picture fade is over
+    }
+    // Runs stage title frames until the action phase; returns how many it took.
+    int framesToAction(PadBits held) {
+        int frames = 0;
+        while (stagePhase == PhaseStageTitle && frames < 1000) {
+            padHeld = held;
+            EXPECT_EQ(phaseStageTitle(), 0);
+            frames++;
+        }
+        return frames;
+    }
+};
+
+TEST_F(TutorialScene, StartLoadsRecordsAndSetUpOpensOnTheTitlePhase) {
+    startAndSetUp();
+    EXPECT_EQ(previousScene, StageSetup); // how the title knows the stage came before
+    EXPECT_EQ(sceneRelease, StageRelease);
+    EXPECT_EQ(stagePhase, PhaseStageTitle);
+    EXPECT_EQ(replayPlayback, 0);
+    EXPECT_EQ(replayRecordSeed(), 7u);
+    EXPECT_EQ(replayRecordStage(), 9);
+    EXPECT_EQ(replayFrame, 0);
+    EXPECT_NE(tileSheet, nullptr);
+    EXPECT_GT(mapWidth, 0u);
+    EXPECT_NE(stageTitleList.first(), nullptr);
+}
+
+TEST_F(TutorialScene, CtrlEndsTheTitleInThirtyOneFramesWithTheSameDraws) {
+    startAndSetUp();
+    EXPECT_EQ(framesToAction(0), 601);
+    GameRandomState plain = gameRandom;
+    // A retry keeps every resource and sets up again, drawing the (fixed) seed anew.
+    Surface* sheet = tileSheet;
+    stageExitRequest = ExitRetry;
+    ASSERT_EQ(StageRelease(), 0);
+    EXPECT_EQ(SceneProc, StageSetup);
+    EXPECT_EQ(tileSheet, sheet);
+    ASSERT_EQ(StageSetup(), 0);
+    EXPECT_EQ(transitionProc, doorsOpen);
+    transitionProc = nullptr;
+    EXPECT_EQ(framesToAction(PAD_CTRL), 31);
+    // The same values taken from GameRandom either way: the sequence stands at the same place.
+    EXPECT_EQ(gameRandom.x, plain.x);
+    EXPECT_EQ(gameRandom.y, plain.y);
+    EXPECT_EQ(gameRandom.z, plain.z);
+    EXPECT_EQ(gameRandom.w, plain.w);
+}
+
+TEST_F(TutorialScene, TheActionPhaseIsNeverSpedUp) {
+    startAndSetUp();
+    framesToAction(PAD_CTRL);
+    int32_t clock = effectClock;
+    for (int i = 0; i < 10; i++) {
+        padHeld = PAD_CTRL;
+        ASSERT_EQ(phaseAction(), 0);
+    }
+    EXPECT_EQ(effectClock, clock + 10); // one update a frame, Ctrl or not
+    EXPECT_EQ(stagePhase, PhaseAction);
+}
+
+TEST_F(TutorialScene, LeavingForTheTitleFreesEverythingAndSetsNoScore) {
+    startAndSetUp();
+    rankingCandidateScore = 12345;
+    stageExitRequest = ExitToTitle;
+    ASSERT_EQ(StageExit(), 0);
+    EXPECT_EQ(SceneProc, StageRelease);
+    ASSERT_EQ(StageRelease(), 0);
+    EXPECT_EQ(SceneProc, titleStart);
+    EXPECT_EQ(sceneRelease, nullptr);
+    EXPECT_EQ(tileSheet, nullptr);
+    EXPECT_EQ(stageTitlePicture, nullptr);
+    EXPECT_EQ(rankingCandidateScore, 12345);
+}
+
+TEST_F(TutorialScene, AStageWithoutGroundFailsTheStartNamingTheFile) {
+    stageNo = 3;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(StageStart(), 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("2/action/stage/c3.gif"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+} // namespace

@@ -35,6 +35,7 @@ int fakeEnding() {
 }
 
 TEST(StageNextScene, FollowsTheExitRequestAndAlwaysEndsAPlaybackAtTheTitle) {
+    SceneFunction ranking = stageRankingScene, ending = stageEndingScene;
     stageRankingScene = fakeRanking;
     stageEndingScene = fakeEnding;
     struct Case {
@@ -49,10 +50,12 @@ TEST(StageNextScene, FollowsTheExitRequestAndAlwaysEndsAPlaybackAtTheTitle) {
         EXPECT_EQ(stageNextScene(c.exitRequest, c.stage, 0), c.live) << c.exitRequest << " " << c.stage;
         EXPECT_EQ(stageNextScene(c.exitRequest, c.stage, 1), titleStart) << c.exitRequest << " " << c.stage;
     }
-    // Until the ranking and the ending exist a finished run goes back to the title.
+    // A scene that is not part of the build sends a finished run back to the title.
     stageRankingScene = stageEndingScene = nullptr;
     EXPECT_EQ(stageNextScene(ExitNone, 3, 0), titleStart);
     EXPECT_EQ(stageNextScene(ExitToRanking, 8, 0), titleStart);
+    stageRankingScene = ranking;
+    stageEndingScene = ending;
 }
 
 TEST(StageFiles, NameTheTutorialByItsLetter) {

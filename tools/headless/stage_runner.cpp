@@ -36,6 +36,8 @@ struct Snapshot {
     const char* scene = "opening";
     int32_t stage = 0, difficulty = 0, phase = 0, exitRequest = 0;
     int32_t score = 0, hp = 0, x = 0, y = 0, time = 0, kills = 0;
+    int32_t hits = 0;          // times the player was hurt: each hurt restarts the invincibility
+    int32_t invincible = 0;    // the invincibility frames of the last snapshot
 } last;
 
 const char* sceneName(SceneFunction scene) {
@@ -59,6 +61,8 @@ void takeSnapshot() {
     last.y = player.y >> 16;
     last.time = player.timeLeft;
     last.kills = enemyKills;
+    if (stageEntered && player.invincibleFrames > last.invincible) last.hits++;
+    last.invincible = player.invincibleFrames;
 }
 
 uint32_t fixedSeed() {
@@ -197,9 +201,9 @@ std::string stageRunnerReport() {
     char line[320];
     std::snprintf(line, sizeof line,
                   "frames=%u scene=%s stage=%d difficulty=%d phase=%d exit=%d score=%d hp=%d x=%d y=%d time=%d "
-                  "cleared=%s kills=%d",
+                  "cleared=%s kills=%d hits=%d",
                   framesRun, last.scene, last.stage, last.difficulty, last.phase, last.exitRequest, last.score,
-                  last.hp, last.x, last.y, last.time, stageCleared ? "yes" : "no", last.kills);
+                  last.hp, last.x, last.y, last.time, stageCleared ? "yes" : "no", last.kills, last.hits);
     return line;
 }
 

@@ -32,5 +32,5 @@ int stageRunnerInstall(const StageRunOptions& options);
 int stageRunnerFinish(const StageRunOptions& options);
 
 // The report line of the state the run ended in: frames, scene, stage, difficulty, phase, exit,
-// score, hp, x, y, time, cleared, kills.
+// score, hp, x, y, time, cleared, kills, hits (the times the player was hurt).
 std::string stageRunnerReport();

@@ -12,6 +12,7 @@
 #include "graphics/transitions.h"
 #include "records/ranking_scene.h"
 #include "records/replay_file.h"
+#include "records/replay_scene.h"
 #include "records/score_file.h"
 #include "resources/archive.h"
 #include "shell/scene_frame.h"
@@ -36,10 +37,6 @@ uint16_t titleActionTimer;
 uint8_t extraUnlocked;
 int8_t titleChoice;
 
-// The ranking scene is not linked into the game yet: until it is, its start procedure is null
-// here, and no scene ever comes back from it.
-int rankingStart() __attribute__((weak));
-
 namespace {
 
 const char* const titleMusicPath = "data/3/skovb00.oto";
@@ -49,13 +46,13 @@ constexpr int64_t extraUnlockScore = 1200000; // the 40 best scores must add up 
 // card, which comes back to the title the way the real scene will.
 SceneFunction const stageStartScene = StageStart;
 SceneFunction const dataRoomScene = comingSoonDataRoomStart;
-SceneFunction const replayScene = comingSoonReplayStart;
+SceneFunction const replayScene = replaySceneStart;
 SceneFunction const musicRoomScene = comingSoonMusicRoomStart;
 SceneFunction const optionScene = comingSoonOptionStart;
 
 // Coming back from the ranking, which always leaves for the title.
 bool cameFromRanking(SceneFunction previous) {
-    return previous != nullptr && previous == rankingStart;
+    return previous == rankingStart;
 }
 
 // Loads a picture of the game archive and checks that it is large enough for what the title

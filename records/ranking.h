@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "records/ranking_scene.h"
 #include "records/score_file.h"
 
 struct Surface;

@@ -7,17 +7,12 @@
 #include "platform/audio.h"
 #include "platform/headless/headless_audio.h"
 #include "records/ranking_scene.h"
+#include "records/replay_scene.h"
 #include "sound/music.h"
 #include "sound/sound.h"
 #include "stage/stage_globals.h"
 #include "stage/stage_scene.h"
 #include "title_fixture.h"
-
-// Stands in for the ranking scene's start procedure, which the game does not link yet, so that
-// the title's rules for coming back from it can be checked; it goes once the ranking is built.
-int rankingStart() {
-    return 0;
-}
 
 namespace {
 
@@ -150,7 +145,7 @@ TEST(TitleRules, MusicAndOpeningTransitionFollowThePreviousScene) {
         {"stage", StageSetup, 0, fadeIn},
         {"ranking", rankingStart, 0, fadeIn},
         {"data room", comingSoonDataRoomStart, 1, fadeIn},
-        {"replay list", comingSoonReplayStart, 1, fadeIn},
+        {"replay list", replaySceneStart, 1, fadeIn},
         {"option", comingSoonOptionStart, 1, shrink},
         {"music room", comingSoonMusicRoomStart, 0, shatter},
         {"nothing", nullptr, 0, nullptr},
@@ -210,7 +205,7 @@ TEST_F(TitleMusic, ContinuesFromTheRoomsThatKeepItAndRestartsAfterTheOthers) {
     } cases[] = {
         {"option", TitleEntryOption, comingSoonOptionStart, true},
         {"data room", TitleEntryDataRoom, comingSoonDataRoomStart, true},
-        {"replay list", TitleEntryReplay, comingSoonReplayStart, true},
+        {"replay list", TitleEntryReplay, replaySceneStart, true},
         {"music room", TitleEntryMusicRoom, comingSoonMusicRoomStart, false},
         {"stage", TitleEntryStart, StageSetup, false},
     };

@@ -82,7 +82,7 @@ class TutorialScene : public ::testing::Test {
         fs::remove_all(root);
         fs::create_directories(root / "data" / "3");
         fs::path generated = fs::path(VANTOR_DATA_ROOT) / "data";
-        for (const char* name : {"1.bzo", "2.bzo", "5.bzo", "3/skovb11.oto"})
+        for (const char* name : {"1.bzo", "2.bzo", "5.bzo", "3/skovb11.oto", "3/skovb15.oto"})
             fs::create_symlink(generated / name, root / "data" / name);
         fs::current_path(root);
         ASSERT_EQ(soundInit(), 0);

@@ -55,8 +55,10 @@ class PlayerTutorialRun : public ::testing::Test {
 TEST_F(PlayerTutorialRun, TheCourseScriptCrossesTheTutorialAlive) {
     const std::string keys = std::string(VANTOR_SOURCE_DIR) + "/tests/fixtures/tutorial_course.keys";
     ASSERT_TRUE(fs::exists(keys));
-    auto walked = run(keys, 2400);
-    auto idle = run("", 2400);
+    // The walk reaches the goal lawn by frame 2100; the run without keys only has to get past
+    // the entrance into the action phase.
+    auto walked = run(keys, 2200);
+    auto idle = run("", 1000);
     ASSERT_EQ(walked["scene"], "stage");
     ASSERT_EQ(idle["scene"], "stage");
     EXPECT_GT(std::stoi(walked["hp"]), 0);

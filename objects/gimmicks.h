@@ -66,7 +66,7 @@ const char* gimmickScriptFile(int32_t stage);
 // Parses script text of count bytes (a NUL inside ends it) into gimmickPlaces, armed. Never
 // fails; returns the number of places added.
 int32_t parseGimmickScript(const char* text, int32_t count);
-// Reads the current stage's script (places emptied first). 0, or 1 when missing.
+// Reads the current stage's script (places and gimmicks emptied first). 0, or 1 when missing.
 int gimmickScriptLoad();
 
 // Action phase: the spawn scan (first step), the schedules and culling, drawing.

@@ -9,7 +9,6 @@
 #include "combat/enemies.h"
 #include "graphics/picture.h"
 #include "graphics/surface.h"
-#include "objects/item_fields.h"
 #include "objects/player.h"
 #include "objects/status_frame.h"
 #include "platform/audio.h"
@@ -27,9 +26,6 @@ SoundClip itemDropSound[2];
 SoundClip itemGetSound[2];
 ObjectList droppedItems;
 int32_t droppedCount;
-ObjectList rarePlaces;
-ObjectNode* rareCursor;
-ObjectList rareItems;
 ObjectList itemEffects;
 int32_t itemEffectCount;
 int32_t itemsPicked;
@@ -64,16 +60,6 @@ void countedSpawn(int32_t x, int32_t y, int32_t kind) {
     if (droppedCount >= DroppedItemLimit) return;
     droppedCount++;
     spawnItem(x, y, kind);
-}
-
-void storeRareField(void* context, int32_t index, const char* field) {
-    int32_t* values = static_cast<int32_t*>(context);
-    values[index] = decimalFieldValue(field);
-}
-
-void storeRarePlace(void* context) {
-    const int32_t* values = static_cast<const int32_t*>(context);
-    listPushFront(&rarePlaces, RarePlace{values[0], values[1], values[2], RareArmed});
 }
 
 // Flight toward the player's centre at 8 pixels a frame.
@@ -198,30 +184,6 @@ void itemsRelease() {
     surfaceRelease(&itemRareImage);
     surfaceRelease(&itemEffectImage);
     freeItemSounds();
-}
-
-const char* itemTableFile(int32_t stage) {
-    static char name[32];
-    if (stage == 9) return "2/action/item/irt.txt";
-    std::snprintf(name, sizeof name, "2/action/item/ir%d.txt", (int)(stage < 0 || stage > 8 ? 0 : stage));
-    return name;
-}
-
-int32_t parseItemTable(const char* text, int32_t count) {
-    int32_t values[3] = {0, 0, 0};
-    return splitNumberFields(text, count, 3, ItemTableFieldLength, values, &storeRareField, &storeRarePlace);
-}
-
-int itemTableLoad() {
-    listFreeAll(&rarePlaces);
-    rareCursor = nullptr;
-    const char* name = itemTableFile(stageNo);
-    if (archiveLoad(&gameArchive, name) != 0) {
-        std::fprintf(stderr, "vantor: the item table %s is missing\n", name);
-        return 1;
-    }
-    parseItemTable(reinterpret_cast<const char*>(gameArchive.lastData), (int32_t)gameArchive.lastSize);
-    return 0;
 }
 
 void spawnItem(int32_t x, int32_t y, int32_t kind) {

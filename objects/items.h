@@ -104,7 +104,8 @@ const char* itemTableFile(int32_t stage);
 // Parses item-table text of count bytes (a NUL inside ends it) into rarePlaces, armed. Never
 // fails; returns the number of places added.
 int32_t parseItemTable(const char* text, int32_t count);
-// Reads the current stage's item table into rarePlaces (emptied first). 0, or 1 when missing.
+// Reads the current stage's item table into rarePlaces (places and rare items emptied first).
+// 0, or 1 when missing.
 int itemTableLoad();
 
 // A dropped item at the 16.16 point with a random throw from GameRandom; flags 0. The caller has

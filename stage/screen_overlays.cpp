@@ -1,10 +1,10 @@
 // The screen overlay list and the drawing of each overlay kind.
 #include "stage/screen_overlays.h"
 
-#include "graphics/blit_pixel.h"
 #include "graphics/blit_copy.h"
 #include "graphics/blit_fill.h"
 #include "graphics/blit_grey.h"
+#include "graphics/blit_pixel.h"
 #include "graphics/blit_screen.h"
 #include "graphics/blit_stretch.h"
 #include "graphics/surface.h"
@@ -154,7 +154,8 @@ void ageScreenOverlays() {
 }
 
 void drawScreenOverlays(uint16_t* bits, int32_t pitch) {
-    for (ObjectNode* n = overlayList.first(); n; n = n->next) drawOverlay(bits, pitch, *listPayload<ScreenOverlay>(n));
+    for (ObjectNode* n = overlayList.first(); n; n = n->next)
+        drawOverlay(bits, pitch, *listPayload<ScreenOverlay>(n));
 }
 
 void screenOverlaysClear() {

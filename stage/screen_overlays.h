@@ -18,22 +18,22 @@ struct ScreenOverlay {
 };
 
 enum ScreenOverlayKind : int32_t {
-    OverlayNoise = 0,       // C-library noise in colour at density amount (0 … 255)
-    OverlayFill = 1,        // colour
-    OverlayBlend = 2,       // colour at alpha amount (0 … 0x10000)
-    OverlayGrey = 3,        // the rectangle turned grey in place
-    OverlayGreyRed = 4,     // grey with a red cast
-    OverlayGreyGreen = 5,   // grey with a green cast
-    OverlayGreyBlue = 6,    // grey with a blue cast
-    OverlayMosaic = 7,      // blocks of amount pixels
+    OverlayNoise = 0,           // C-library noise in colour at density amount (0 … 255)
+    OverlayFill = 1,            // colour
+    OverlayBlend = 2,           // colour at alpha amount (0 … 0x10000)
+    OverlayGrey = 3,            // the rectangle turned grey in place
+    OverlayGreyRed = 4,         // grey with a red cast
+    OverlayGreyGreen = 5,       // grey with a green cast
+    OverlayGreyBlue = 6,        // grey with a blue cast
+    OverlayMosaic = 7,          // blocks of amount pixels
     OverlayVerticalLines = 8,   // up to 127 full-height lines at GameRandom columns
     OverlayHorizontalLines = 9, // up to 127 full-width lines at GameRandom rows
-    OverlayShake = 10,      // the screen displaced by up to ±amount pixels (GameRandom)
-    OverlayShrink = 11,     // the screen squeezed into the rectangle
-    OverlayZoom = 12,       // the rectangle stretched over the screen
-    OverlayFlip = 13,       // upside down
-    OverlayMirror = 14,     // left to right
-    OverlayPicture = 15,    // a full-screen picture that no stage supplies: draws nothing
+    OverlayShake = 10,          // the screen displaced by up to ±amount pixels (GameRandom)
+    OverlayShrink = 11,         // the screen squeezed into the rectangle
+    OverlayZoom = 12,           // the rectangle stretched over the screen
+    OverlayFlip = 13,           // upside down
+    OverlayMirror = 14,         // left to right
+    OverlayPicture = 15,        // a full-screen picture that no stage supplies: draws nothing
 };
 
 // Live overlays, newest first; emptied by StageSetup (screenOverlaysClear) and StageRelease.

@@ -30,7 +30,8 @@ uint32_t readLe32(int32_t offset) {
 }
 
 void writeLe32(int32_t offset, uint32_t value) {
-    for (int i = 0; i < 4; i++) replayRecord[offset + i] = (uint8_t)(value >> (8 * i));
+    for (int i = 0; i < 4; i++)
+        replayRecord[offset + i] = (uint8_t)(value >> (8 * i));
 }
 
 void writeLe16(int32_t offset, uint16_t value) {
@@ -44,7 +45,8 @@ void recordFresh() {
     PlatformDateTime now{};
     platformLocalDateTime(&now);
     const int fields[8] = {now.year, now.month, now.weekday, now.day, now.hour, now.minute, now.second, 0};
-    for (int i = 0; i < 8; i++) writeLe16(2 * i, (uint16_t)fields[i]);
+    for (int i = 0; i < 8; i++)
+        writeLe16(2 * i, (uint16_t)fields[i]);
     replayFrame = 0;
     playbackPrevious = 0;
 }

@@ -27,7 +27,8 @@ int stageSoundsLoad() {
 }
 
 void stageSoundsRelease() {
-    for (SoundClip& clip : stageSounds) soundClipRelease(&clip);
+    for (SoundClip& clip : stageSounds)
+        soundClipRelease(&clip);
 }
 
 void stageSoundPlay(int id) {

@@ -19,11 +19,11 @@ Surface* stageTitleSheet;
 ObjectList stageTitleList;
 
 const int8_t stageTitleCodes[10][14] = {
-    {1, 2, 0, 3, 0, 3, 0, 1, 1, 1, 0, 2, 0, 2},         {10, 10, 10, 10, 10, 1, 0, 3, 9, 0, 0, 7, 2, 9},
-    {10, 10, 10, 10, 10, 2, 1, 8, 4, 9, 1, 1, 0, 1},    {10, 10, 10, 10, 10, 2, 1, 8, 6, 0, 0, 4, 1, 0},
-    {10, 10, 10, 10, 10, 8, 0, 1, 0, 2, 0, 6, 0, 2},    {10, 10, 10, 10, 10, 7, 9, 1, 2, 0, 0, 8, 0, 8},
-    {1, 2, 0, 3, 0, 3, 0, 1, 1, 1, 0, 2, 0, 1},         {10, 10, 10, 10, 10, 10, 2, 0, 2, 4, 1, 1, 2, 9},
-    {10, 10, 10, 10, 10, 2, 1, 8, 5, 9, 1, 1, 0, 1},    {10, 10, 10, 10, 10, 10, 2, 0, 1, 2, 0, 1, 2, 7},
+    {1, 2, 0, 3, 0, 3, 0, 1, 1, 1, 0, 2, 0, 2},      {10, 10, 10, 10, 10, 1, 0, 3, 9, 0, 0, 7, 2, 9},
+    {10, 10, 10, 10, 10, 2, 1, 8, 4, 9, 1, 1, 0, 1}, {10, 10, 10, 10, 10, 2, 1, 8, 6, 0, 0, 4, 1, 0},
+    {10, 10, 10, 10, 10, 8, 0, 1, 0, 2, 0, 6, 0, 2}, {10, 10, 10, 10, 10, 7, 9, 1, 2, 0, 0, 8, 0, 8},
+    {1, 2, 0, 3, 0, 3, 0, 1, 1, 1, 0, 2, 0, 1},      {10, 10, 10, 10, 10, 10, 2, 0, 2, 4, 1, 1, 2, 9},
+    {10, 10, 10, 10, 10, 2, 1, 8, 5, 9, 1, 1, 0, 1}, {10, 10, 10, 10, 10, 10, 2, 0, 1, 2, 0, 1, 2, 7},
 };
 const int8_t stageTitleMinutes[10][2] = {{3, 0}, {1, 5}, {1, 5}, {2, 0}, {1, 0},
                                          {2, 5}, {2, 0}, {3, 0}, {2, 5}, {1, 0}};
@@ -131,17 +131,21 @@ void stageTitleDraw(uint16_t* bits, int32_t pitch) {
     blitKeyed(bits, pitch, hx, hy, 352, 64, sheet, sheetPitch, 0, row);
     for (int i = 0; i < 14; i++) {
         int32_t shift = i < 10 ? -32 : i < 12 ? 0 : 32;
-        blitKeyed(bits, pitch, hx + 48 + 16 * i + shift, hy + 16, 16, 32, sheet, sheetPitch, title->codeShown[i] * 16,
-                  640);
+        blitKeyed(bits, pitch, hx + 48 + 16 * i + shift, hy + 16, 16, 32, sheet, sheetPitch,
+                  title->codeShown[i] * 16, 640);
     }
     for (int k = 1; k <= 4; k++)
-        blitKeyed(bits, pitch, title->plateX[k], title->plateY[k], 256, 64, sheet, sheetPitch, 352 + 256 * (k - 1), row);
+        blitKeyed(bits, pitch, title->plateX[k], title->plateY[k], 256, 64, sheet, sheetPitch,
+                  352 + 256 * (k - 1), row);
     int32_t a = title->timeAlpha;
     blitAlphaKeyed(bits, pitch, 128, 412, 16, 32, sheet, sheetPitch, title->clock & 0xF0, 672, a);
-    blitAlphaKeyed(bits, pitch, 144, 412, 16, 32, sheet, sheetPitch, (title->timeDigits[0] + 16) * 16, 672, a);
-    blitAlphaKeyed(bits, pitch, 160, 412, 16, 32, sheet, sheetPitch, (title->timeDigits[1] + 16) * 16, 672, a);
+    blitAlphaKeyed(bits, pitch, 144, 412, 16, 32, sheet, sheetPitch, (title->timeDigits[0] + 16) * 16, 672,
+                   a);
+    blitAlphaKeyed(bits, pitch, 160, 412, 16, 32, sheet, sheetPitch, (title->timeDigits[1] + 16) * 16, 672,
+                   a);
     blitAlphaKeyed(bits, pitch, 176, 412, 48, 32, sheet, sheetPitch, 416, 672, a);
-    blitAlphaKeyed(bits, pitch, 352, 92, 256, 352, picture, picturePitch, titleStage() * 256, 0, title->pictureAlpha);
+    blitAlphaKeyed(bits, pitch, 352, 92, 256, 352, picture, picturePitch, titleStage() * 256, 0,
+                   title->pictureAlpha);
     surfaceUnlock(stageTitlePicture);
     surfaceUnlock(stageTitleSheet);
 }

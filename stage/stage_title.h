@@ -9,10 +9,10 @@
 struct Surface;
 
 struct StageTitle {
-    int32_t timeAlpha;    // 16.16, of the time-limit line
-    int32_t pictureAlpha; // 16.16, of the stage picture
+    int32_t timeAlpha;            // 16.16, of the time-limit line
+    int32_t pictureAlpha;         // 16.16, of the stage picture
     int32_t plateX[5], plateY[5]; // plate 0 the heading, 1 … 4 the lines
-    uint16_t clock;       // updates done
+    uint16_t clock;               // updates done
     int16_t revealFrame[14];
     int8_t codeTarget[14];
     int8_t codeShown[14];

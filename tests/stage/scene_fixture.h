@@ -34,7 +34,8 @@ class PatternedScreen : public ::testing::Test {
         bits = screen->pixels;
         pitch = screen->pitch;
         for (int y = 0; y < 480; y++)
-            for (int x = 0; x < 640; x++) bits[y * pitch + x] = pattern(x, y);
+            for (int x = 0; x < 640; x++)
+                bits[y * pitch + x] = pattern(x, y);
     }
     void TearDown() override { surfaceRelease(&screen); }
     uint16_t at(int x, int y) const { return bits[y * pitch + x]; }

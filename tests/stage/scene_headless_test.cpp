@@ -26,7 +26,8 @@ RunResult headless(const std::string& arguments) {
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
     std::array<char, 512> buffer;
-    while (std::fgets(buffer.data(), (int)buffer.size(), pipe) != nullptr) run.out += buffer.data();
+    while (std::fgets(buffer.data(), (int)buffer.size(), pipe) != nullptr)
+        run.out += buffer.data();
     int status = pclose(pipe);
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(errFile);
@@ -62,10 +63,12 @@ TEST(StageRunner, ReachesTheActionPhaseAndRepeatsExactly) {
 TEST(StageRunner, ASavedRecordingPlaysBackToTheSamePicture) {
     fs::path folder = fs::temp_directory_path() / ("vantor-scene-replay-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    std::ofstream(folder / "keys.txt") << "700 right down\n760 z down\n764 z up\n790 right up\n800 left down\n";
+    std::ofstream(folder / "keys.txt")
+        << "700 right down\n760 z down\n764 z up\n790 right up\n800 left down\n";
     std::string keys = "--keys " + (folder / "keys.txt").string();
     fs::path record = folder / "run.dat";
-    RunResult live = headless("--stage 9 --seed 3 --frames 840 --hash --report --save-replay " + record.string() + " " + keys);
+    RunResult live = headless("--stage 9 --seed 3 --frames 840 --hash --report --save-replay " +
+                              record.string() + " " + keys);
     ASSERT_EQ(live.code, 0) << live.err;
     EXPECT_EQ(fs::file_size(record), 540160u);
     // Playback enters through one more frame (the replay list's start), so it runs one frame more.
@@ -87,9 +90,17 @@ TEST(StageRunner, AMissingGroundIsNamedOnOneLine) {
 
 TEST(StageRunner, BadValuesGiveOneLineAndExitTwo) {
     const char* bad[] = {
-        "--stage 10",          "--stage -1",          "--stage x",      "--difficulty 4 --stage 1",
-        "--difficulty 1",      "--seed 32768",        "--until later",  "--replay f.dat:5",
-        "--replay :0",         "--replay /nonexistent/run.dat",         "--replay f.dat --stage 2",
+        "--stage 10",
+        "--stage -1",
+        "--stage x",
+        "--difficulty 4 --stage 1",
+        "--difficulty 1",
+        "--seed 32768",
+        "--until later",
+        "--replay f.dat:5",
+        "--replay :0",
+        "--replay /nonexistent/run.dat",
+        "--replay f.dat --stage 2",
     };
     for (const char* arguments : bad) {
         RunResult run = headless(arguments);

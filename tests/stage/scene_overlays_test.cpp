@@ -30,7 +30,8 @@ class Overlays : public PatternedScreen {
     int changedPixels() const {
         int n = 0;
         for (int y = 0; y < 480; y++)
-            for (int x = 0; x < 640; x++) n += at(x, y) != pattern(x, y);
+            for (int x = 0; x < 640; x++)
+                n += at(x, y) != pattern(x, y);
         return n;
     }
 };
@@ -42,7 +43,8 @@ TEST_F(Overlays, TimedOnesAgeAwayAndPermanentOnesStay) {
     addScreenOverlay(16, 5, 0, 0, 7, 7, 0, 0); // no such kind: refused
     auto count = [] {
         int n = 0;
-        for (ObjectNode* node = overlayList.first(); node; node = node->next) n++;
+        for (ObjectNode* node = overlayList.first(); node; node = node->next)
+            n++;
         return n;
     };
     EXPECT_EQ(count(), 3);
@@ -52,7 +54,8 @@ TEST_F(Overlays, TimedOnesAgeAwayAndPermanentOnesStay) {
     EXPECT_EQ(count(), 2);
     ageScreenOverlays();
     EXPECT_EQ(count(), 1); // the three-frame one after its third ageing
-    for (int i = 0; i < 100; i++) ageScreenOverlays();
+    for (int i = 0; i < 100; i++)
+        ageScreenOverlays();
     ASSERT_EQ(count(), 1);
     EXPECT_EQ(listPayload<ScreenOverlay>(overlayList.first())->framesLeft, -1);
 }
@@ -67,7 +70,8 @@ TEST_F(Overlays, FillsBlendsAndTintsStayInsideTheirRectangle) {
     drawOnly(OverlayBlend, 96, 96, 111, 111, 0x10000, 0x001F);
     EXPECT_EQ(at(100, 100), 0x001F);
     drawOnly(OverlayBlend, 200, 200, 215, 215, 0x8000, 0x0000); // half way to black
-    for (int x = 200; x < 216; x++) EXPECT_LE(at(x, 204) >> 11, (pattern(x, 204) >> 11) / 2 + 1) << x;
+    for (int x = 200; x < 216; x++)
+        EXPECT_LE(at(x, 204) >> 11, (pattern(x, 204) >> 11) / 2 + 1) << x;
     EXPECT_EQ(at(216, 204), pattern(216, 204));
 
     // Kinds 3 to 6 take a width and height and turn the rectangle grey in place.
@@ -83,7 +87,8 @@ TEST_F(Overlays, FillsBlendsAndTintsStayInsideTheirRectangle) {
 
     drawOnly(OverlayMosaic, 400, 300, 431, 331, 8, 0);
     for (int y = 300; y < 308; y++)
-        for (int x = 400; x < 408; x++) EXPECT_EQ(at(x, y), at(400, 300));
+        for (int x = 400; x < 408; x++)
+            EXPECT_EQ(at(x, y), at(400, 300));
 }
 
 TEST_F(Overlays, TheNoiseDrawsFromTheLibraryAndThePictureKindDrawsNothing) {
@@ -109,7 +114,8 @@ TEST_F(Overlays, LinesAndShakesTakeTheirDrawsFromGameRandom) {
     EXPECT_EQ(drawOnly(OverlayShake, 0, 0, 0, 0, 0, 0), 4);
     EXPECT_EQ(changedPixels(), 0);
     GameRandomState before = gameRandom;
-    int a = gameRandomNext() % 9, b = gameRandomNext() % 9, e = gameRandomNext() % 9, f = gameRandomNext() % 9;
+    int a = gameRandomNext() % 9, b = gameRandomNext() % 9, e = gameRandomNext() % 9,
+        f = gameRandomNext() % 9;
     gameRandom = before;
     EXPECT_EQ(drawOnly(OverlayShake, 0, 0, 0, 0, 8, 0), 4);
     int dx = a - b, dy = e - f;

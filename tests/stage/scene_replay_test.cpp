@@ -33,7 +33,8 @@ TEST_F(ReplayInput, RecordingKeepsTheLowSixteenBitsUntilTheRecordIsFull) {
         EXPECT_EQ(replayInputStep(), 0);
     }
     EXPECT_EQ(replayFrame, 4);
-    for (int i = 0; i < 4; i++) EXPECT_EQ(replayRecordWord(i), (uint16_t)held[i]) << i;
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(replayRecordWord(i), (uint16_t)held[i]) << i;
     EXPECT_EQ(recordingOverflow, 0);
     EXPECT_EQ(padHeld, held[3]); // the live input is left as it is
 
@@ -52,14 +53,11 @@ TEST_F(ReplayInput, PlaybackRebuildsHeldPressedAndReleasedFromTheWords) {
         uint16_t word;
         PadBits pressed, released;
     } steps[] = {
-        {PAD_Z, PAD_Z, 0},
-        {PAD_Z, 0, 0},
-        {PAD_Z | PAD_LEFT, PAD_LEFT, 0},
-        {PAD_LEFT, 0, PAD_Z},
-        {0, 0, PAD_LEFT},
-        {0x0100, 0x0100, 0}, // a joystick button beyond the eight named bits
+        {PAD_Z, PAD_Z, 0}, {PAD_Z, 0, 0},       {PAD_Z | PAD_LEFT, PAD_LEFT, 0}, {PAD_LEFT, 0, PAD_Z},
+        {0, 0, PAD_LEFT},  {0x0100, 0x0100, 0}, // a joystick button beyond the eight named bits
     };
-    for (int i = 0; i < 6; i++) setWord(i, steps[i].word);
+    for (int i = 0; i < 6; i++)
+        setWord(i, steps[i].word);
     replayPlayback = 1;
     keyBits = PAD_UP; // whatever the keyboard says is replaced
     for (const Step& s : steps) {

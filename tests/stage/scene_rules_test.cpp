@@ -42,9 +42,9 @@ TEST(StageNextScene, FollowsTheExitRequestAndAlwaysEndsAPlaybackAtTheTitle) {
         int32_t exitRequest, stage;
         SceneFunction live;
     } cases[] = {
-        {ExitNone, 3, fakeRanking},    {ExitNone, 8, fakeEnding},       {ExitToRanking, 1, fakeRanking},
-        {ExitToRanking, 8, fakeEnding}, {ExitRetry, 8, StageSetup},      {ExitContinue, 2, StageSetup},
-        {ExitToTitle, 8, titleStart},  {ExitToTitle, 9, titleStart},
+        {ExitNone, 3, fakeRanking},     {ExitNone, 8, fakeEnding},    {ExitToRanking, 1, fakeRanking},
+        {ExitToRanking, 8, fakeEnding}, {ExitRetry, 8, StageSetup},   {ExitContinue, 2, StageSetup},
+        {ExitToTitle, 8, titleStart},   {ExitToTitle, 9, titleStart},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(stageNextScene(c.exitRequest, c.stage, 0), c.live) << c.exitRequest << " " << c.stage;

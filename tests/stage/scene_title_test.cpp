@@ -33,7 +33,8 @@ TEST_F(StageTitleSequence, SetUpDrawsFourteenCodeCellsAndStartsOffScreen) {
     gameRandomSeed(4321);
     seeded = gameRandom;
     int8_t expected[14];
-    for (int i = 0; i < 14; i++) expected[i] = (int8_t)(gameRandomNext() & 15);
+    for (int i = 0; i < 14; i++)
+        expected[i] = (int8_t)(gameRandomNext() & 15);
     gameRandom = seeded;
     stageTitleInit(); // replaces the record made by SetUp, from the same seed
     EXPECT_EQ(sceneDrawsBetween(seeded, gameRandom), 14);
@@ -69,8 +70,10 @@ TEST_F(StageTitleSequence, EveryUpdateDrawsFourteenAndCellsSettleOneByOne) {
         const struct {
             int t;
             int32_t timeAlpha, pictureAlpha;
-        } marks[] = {{191, 0x10000, 0}, {199, 0, 0}, {263, 0x10000, 0}, {287, 0x10000, 0},
-                     {415, 0x10000, 0x10000}, {453, 0x10000, 0x10000}, {581, 0x10000, 0}};
+        } marks[] = {{191, 0x10000, 0},       {199, 0, 0},
+                     {263, 0x10000, 0},       {287, 0x10000, 0},
+                     {415, 0x10000, 0x10000}, {453, 0x10000, 0x10000},
+                     {581, 0x10000, 0}};
         for (const auto& m : marks) {
             if (t == m.t) {
                 EXPECT_EQ(s.timeAlpha, m.timeAlpha) << t;
@@ -81,13 +84,15 @@ TEST_F(StageTitleSequence, EveryUpdateDrawsFourteenAndCellsSettleOneByOne) {
     const StageTitle& s = *title();
     EXPECT_EQ(s.plateX[0], 64);
     EXPECT_EQ(s.plateY[0], 32);
-    for (int k = 1; k < 5; k++) EXPECT_EQ(s.plateX[k], 64) << k;
+    for (int k = 1; k < 5; k++)
+        EXPECT_EQ(s.plateX[k], 64) << k;
     EXPECT_EQ(s.clock, 600);
     EXPECT_EQ(stagePhase, PhaseStageTitle);
 }
 
 TEST_F(StageTitleSequence, TheSixHundredAndFirstUpdateHandsOverWithFortyTwoSparkles) {
-    for (int t = 0; t < 600; t++) stageTitleUpdate();
+    for (int t = 0; t < 600; t++)
+        stageTitleUpdate();
     GameRandomState before = gameRandom;
     stageTitleUpdate();
     // 14 for the code line, then per sparkle one for its cell and effectSpawn's own seven.
@@ -95,7 +100,8 @@ TEST_F(StageTitleSequence, TheSixHundredAndFirstUpdateHandsOverWithFortyTwoSpark
     EXPECT_EQ(stagePhase, PhaseAction);
     EXPECT_EQ(title(), nullptr);
     int sparkles = 0;
-    for (ObjectNode* n = effectList.first(); n; n = n->next) sparkles++;
+    for (ObjectNode* n = effectList.first(); n; n = n->next)
+        sparkles++;
     EXPECT_EQ(sparkles, 42);
     EXPECT_EQ(popupCount, 1); // the difficulty announcement
     GameRandomState after = gameRandom;

@@ -52,7 +52,8 @@ void titleArtCrystal(cairo_t* cr, double cx, double cy, double r, Rgb colour, do
             double bx = cx + r * t * std::cos(a), by = cy + r * t * std::sin(a);
             for (double side : {-1.0, 1.0}) {
                 cairo_move_to(cr, bx, by);
-                cairo_line_to(cr, bx + r * 0.25 * std::cos(a + side * 0.8), by + r * 0.25 * std::sin(a + side * 0.8));
+                cairo_line_to(cr, bx + r * 0.25 * std::cos(a + side * 0.8),
+                              by + r * 0.25 * std::sin(a + side * 0.8));
             }
         }
     }
@@ -69,9 +70,10 @@ void paintTitleArtVioletGate(Canvas& c) {
     starfield(cr, rng, 110, 0, 0, W, H, creamWhite, false);
     // The gate: two pillars and an arch, glyphs glowing teal.
     double gx = 150, gy = 214;
-    for (double px : {gx - 46.0, gx + 26.0}) stoneBlock(cr, px, gy - 110, 20, 110, hexRgb(0x5B4A8E));
+    for (double px : {gx - 46.0, gx + 26.0})
+        stoneBlock(cr, px, gy - 110, 20, 110, hexRgb(0x5B4A8E));
     cairo_new_path(cr);
-    cairo_arc(cr, gx - 10 + 10 * 0 , gy - 110, 46, pi, 2 * pi);
+    cairo_arc(cr, gx - 10 + 10 * 0, gy - 110, 46, pi, 2 * pi);
     cairo_arc_negative(cr, gx - 10, gy - 110, 26, 2 * pi, pi);
     cairo_close_path(cr);
     fillAndOutline(cr, hexRgb(0x6A58A0), inkColour, 1.8);
@@ -87,7 +89,8 @@ void paintTitleArtVioletGate(Canvas& c) {
     }
     cairo_fill(cr);
     // Slabs of the broken road, stepping down to the left.
-    const double slabs[6][3] = {{100, 214, 110}, {40, 252, 58}, {-6, 290, 50}, {70, 300, 40}, {160, 268, 44}, {196, 318, 60}};
+    const double slabs[6][3] = {{100, 214, 110}, {40, 252, 58},  {-6, 290, 50},
+                                {70, 300, 40},   {160, 268, 44}, {196, 318, 60}};
     for (const auto& s : slabs) {
         stoneBlock(cr, s[0], s[1], s[2], 14, hexRgb(0x4A3C78));
         setColour(cr, teal, 0.6);
@@ -279,7 +282,8 @@ void paintTitleArtSpires(Canvas& c) {
     Rng rng(0xE3BE2);
     skyGradient(c, {hexRgb(0x140E1E), slate, hexRgb(0x5A2A2A)}, H);
     wrappedGlows(cr, rng, W, 5, 40, 200, 40, 90, hexRgb(0x6A5A6A), 0.3);
-    const double towers[6][3] = {{10, 60, 36}, {58, 120, 28}, {96, 30, 44}, {150, 140, 30}, {186, 80, 40}, {232, 150, 30}};
+    const double towers[6][3] = {{10, 60, 36},   {58, 120, 28}, {96, 30, 44},
+                                 {150, 140, 30}, {186, 80, 40}, {232, 150, 30}};
     for (const auto& t : towers) {
         double x = t[0], top = t[1], w = t[2];
         cairo_new_path(cr);
@@ -289,7 +293,8 @@ void paintTitleArtSpires(Canvas& c) {
         cairo_line_to(cr, x + w * 0.88, top + 10);
         cairo_line_to(cr, x + w, H);
         cairo_close_path(cr);
-        setLinear(cr, x, 0, x + w, 0, {{0, hexRgb(0x4A4660)}, {0.4, hexRgb(0x302C44)}, {1, hexRgb(0x1C1828)}});
+        setLinear(cr, x, 0, x + w, 0,
+                  {{0, hexRgb(0x4A4660)}, {0.4, hexRgb(0x302C44)}, {1, hexRgb(0x1C1828)}});
         cairo_fill_preserve(cr);
         setColour(cr, inkColour);
         cairo_set_line_width(cr, 1.6);

@@ -25,7 +25,8 @@ void gear(cairo_t* cr, double cx, double cy, double r, int teeth, double turn, R
     cairo_close_path(cr);
     cairo_new_sub_path(cr);
     cairo_arc_negative(cr, cx, cy, r * 0.35, 2 * pi, 0);
-    setRadial(cr, cx - r * 0.3, cy - r * 0.3, 1, r * 1.2, {{0, shadeRgb(metal, 1.3)}, {1, shadeRgb(metal, 0.6)}});
+    setRadial(cr, cx - r * 0.3, cy - r * 0.3, 1, r * 1.2,
+              {{0, shadeRgb(metal, 1.3)}, {1, shadeRgb(metal, 0.6)}});
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_fill_preserve(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -73,7 +74,8 @@ void paintTitleArtAqueduct(Canvas& c) {
     cairo_rectangle(cr, -4, deck - 8, W + 8, 8);
     fillAndOutline(cr, hexRgb(0xB8C8E8), inkColour, 1.4);
     water(c, rng, base, hexRgb(0x101A40), steelBlue, iceBlue);
-    for (int k = 0; k < 4; k++) glow(cr, 32 + k * 64, base + 30, 26, iceBlue, 0.18);
+    for (int k = 0; k < 4; k++)
+        glow(cr, 32 + k * 64, base + 30, 26, iceBlue, 0.18);
     motes(cr, rng, 40, 0, 120, W, 230, iceBlue, 0.7);
 }
 
@@ -157,7 +159,8 @@ void paintTitleArtPeaks(Canvas& c) {
         cairo_line_to(cr, x, 320 - h);
         cairo_line_to(cr, x + 14, 320);
         cairo_close_path(cr);
-        setLinear(cr, x - 14, 0, x + 14, 0, {{0, creamWhite, 0.95}, {0.5, iceBlue, 0.85}, {1, steelBlue, 0.9}});
+        setLinear(cr, x - 14, 0, x + 14, 0,
+                  {{0, creamWhite, 0.95}, {0.5, iceBlue, 0.85}, {1, steelBlue, 0.9}});
         cairo_fill_preserve(cr);
         setColour(cr, inkColour);
         cairo_set_line_width(cr, 1.3);
@@ -191,7 +194,8 @@ void paintTitleArtLantern(Canvas& c) {
     cairo_line_to(cr, cx + 22, 130);
     cairo_line_to(cr, cx + 40, H);
     cairo_close_path(cr);
-    setLinear(cr, cx - 40, 0, cx + 40, 0, {{0, hexRgb(0x8A80B0)}, {0.5, hexRgb(0x5A5088)}, {1, hexRgb(0x2E2858)}});
+    setLinear(cr, cx - 40, 0, cx + 40, 0,
+              {{0, hexRgb(0x8A80B0)}, {0.5, hexRgb(0x5A5088)}, {1, hexRgb(0x2E2858)}});
     cairo_fill_preserve(cr);
     setColour(cr, inkColour);
     cairo_set_line_width(cr, 1.8);
@@ -293,8 +297,8 @@ void paintTitleArtFirstSteps(Canvas& c) {
 
 void paintStageTitleArt(Canvas& canvas, int stage) {
     static void (*const painters[10])(Canvas&) = {
-        paintTitleArtVioletGate, paintTitleArtDuskRoad, paintTitleArtBazaar,   paintTitleArtHollow,
-        paintTitleArtSpires,     paintTitleArtAqueduct, paintTitleArtBelfry,   paintTitleArtPeaks,
+        paintTitleArtVioletGate, paintTitleArtDuskRoad,   paintTitleArtBazaar, paintTitleArtHollow,
+        paintTitleArtSpires,     paintTitleArtAqueduct,   paintTitleArtBelfry, paintTitleArtPeaks,
         paintTitleArtLantern,    paintTitleArtFirstSteps,
     };
     painters[stage](canvas);

@@ -40,7 +40,8 @@ int readStageWords(BuildContext& context, std::vector<StageWords>* out) {
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> fields;
         std::stringstream fieldStream(line);
-        for (std::string f; std::getline(fieldStream, f, '|');) fields.push_back(f);
+        for (std::string f; std::getline(fieldStream, f, '|');)
+            fields.push_back(f);
         int stage = fields.size() == 5 && fields[0].size() == 1 && std::isdigit((unsigned char)fields[0][0])
                         ? fields[0][0] - '0'
                         : -1;
@@ -54,7 +55,8 @@ int readStageWords(BuildContext& context, std::vector<StageWords>* out) {
     }
     for (int s = 0; s < 10; s++)
         if (!seen[s]) {
-            buildFailure(context, (context.sourceDir / sourceName).string(), "stage " + std::to_string(s) + " is missing");
+            buildFailure(context, (context.sourceDir / sourceName).string(),
+                         "stage " + std::to_string(s) + " is missing");
             return 1;
         }
     return 0;
@@ -130,7 +132,9 @@ void headingPlate(cairo_t* cr, FontFace* serif, double y, const std::string& med
 }
 
 void linePlates(cairo_t* cr, FontFace* serif, FontFace* sans, double y, int stage, const StageWords& w) {
-    std::string label = stage == 0 ? "EXTRA STAGE" : stage == 9 ? "TUTORIAL" : "STAGE " + std::to_string(stage);
+    std::string label = stage == 0   ? "EXTRA STAGE"
+                        : stage == 9 ? "TUTORIAL"
+                                     : "STAGE " + std::to_string(stage);
     double x = 352;
     ribbon(cr, x, y + 14, 200, 36, slate);
     plateText(cr, sans, 20, x + 14, y + 40, 170, label, goldLight, gold, 1.5);

@@ -187,19 +187,24 @@ int buildBullet(BuildContext& context) {
 
 // --- playereffect.gif ---
 
-void puffCloud(cairo_t* cr, double cx, double cy, double r, Rgb fill) {
+void puffCloud(cairo_t* cr, double cx, double cy, double r, Rgb fill, Rgb outline = inkColour, double line = 2.5) {
     circlePath(cr, cx, cy, r);
     setRadial(cr, cx - r * 0.3, cy - r * 0.3, 0, r * 1.2, {{0, creamWhite}, {1, fill}});
     cairo_fill_preserve(cr);
-    setColour(cr, inkColour);
-    cairo_set_line_width(cr, 2.5);
+    setColour(cr, outline);
+    cairo_set_line_width(cr, line);
     cairo_stroke(cr);
 }
 
+// A ring of small air puffs blown out under the feet, with four glints between them.
 void jumpPuff(cairo_t* cr) {
-    for (int i = 0; i < 8; ++i) {
-        const double a = i * pi / 4;
-        puffCloud(cr, 64 + std::cos(a) * 40, 64 + std::sin(a) * 40, 13 + (i & 1) * 3, tealLight);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * pi / 6;
+        puffCloud(cr, 64 + std::cos(a) * 44, 64 + std::sin(a) * 44, 7 + (i % 3) * 1.5, tealLight, tealDeep, 1.8);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * pi / 2 + pi / 4;
+        glint(cr, 64 + std::cos(a) * 30, 64 + std::sin(a) * 30, 6, creamWhite, 1);
     }
 }
 

@@ -33,7 +33,7 @@ static const char* usage =
     "                        stop at the frame the stage clear or the game-over menu begins, or\n"
     "                        before the title starts again (or at --frames, whichever is first)\n"
     "  --report              print one final line of key=value pairs: frames scene stage\n"
-    "                        difficulty phase exit score hp x y time cleared kills hits\n"
+    "                        difficulty phase exit score hp x y time cleared kills hits items\n"
     "  --help                this text\n"
     "Bad values print one line on stderr and exit with 2. Otherwise the exit code is the game's\n"
     "(1 when a shot or the replay could not be written).\n";

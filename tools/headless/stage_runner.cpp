@@ -4,6 +4,7 @@
 #include "combat/enemies.h"
 #include "frontend/opening.h"
 #include "frontend/title.h"
+#include "objects/items.h"
 #include "objects/player.h"
 #include "records/replay_file.h"
 #include "records/score_file.h"
@@ -37,6 +38,7 @@ struct Snapshot {
     int32_t stage = 0, difficulty = 0, phase = 0, exitRequest = 0;
     int32_t score = 0, hp = 0, x = 0, y = 0, time = 0, kills = 0;
     int32_t hits = 0;          // times the player was hurt: each hurt restarts the invincibility
+    int32_t items = 0;         // dropped and rare items picked up
     int32_t invincible = 0;    // the invincibility frames of the last snapshot
 } last;
 
@@ -61,6 +63,7 @@ void takeSnapshot() {
     last.y = player.y >> 16;
     last.time = player.timeLeft;
     last.kills = enemyKills;
+    last.items = itemsPicked;
     if (stageEntered && player.invincibleFrames > last.invincible) last.hits++;
     last.invincible = player.invincibleFrames;
 }
@@ -201,9 +204,10 @@ std::string stageRunnerReport() {
     char line[320];
     std::snprintf(line, sizeof line,
                   "frames=%u scene=%s stage=%d difficulty=%d phase=%d exit=%d score=%d hp=%d x=%d y=%d time=%d "
-                  "cleared=%s kills=%d hits=%d",
+                  "cleared=%s kills=%d hits=%d items=%d",
                   framesRun, last.scene, last.stage, last.difficulty, last.phase, last.exitRequest, last.score,
-                  last.hp, last.x, last.y, last.time, stageCleared ? "yes" : "no", last.kills, last.hits);
+                  last.hp, last.x, last.y, last.time, stageCleared ? "yes" : "no", last.kills, last.hits,
+                  last.items);
     return line;
 }
 

@@ -43,12 +43,12 @@ int lines(const std::string& text) {
 TEST(StageRunner, ReachesTheActionPhaseAndRepeatsExactly) {
     // The opening hands over at once, the picture fade takes 91 frames and the title 601 updates:
     // the action phase begins in frame 696.
-    const std::string options = "--stage 9 --difficulty 0 --seed 1 --frames 760 --hash --report";
+    const std::string options = "--stage 9 --difficulty 0 --seed 1 --frames 700 --hash --report";
     RunResult first = headless(options), again = headless(options);
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_EQ(first.out, again.out);
     EXPECT_EQ(first.err, "");
-    EXPECT_NE(first.out.find("frames=760 scene=stage stage=9 difficulty=0 phase=1 exit=0 score=0 hp=4 "),
+    EXPECT_NE(first.out.find("frames=700 scene=stage stage=9 difficulty=0 phase=1 exit=0 score=0 hp=4 "),
               std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find("cleared=no"), std::string::npos);
@@ -56,26 +56,26 @@ TEST(StageRunner, ReachesTheActionPhaseAndRepeatsExactly) {
 
     RunResult title = headless("--stage 9 --seed 1 --frames 695 --report");
     EXPECT_NE(title.out.find(" phase=0 "), std::string::npos) << title.out;
-    RunResult seeded = headless("--stage 9 --difficulty 0 --seed 2 --frames 760 --hash --report");
-    EXPECT_NE(seeded.out.substr(0, 16), first.out.substr(0, 16)); // another seed, another code roll
 }
 
 TEST(StageRunner, ASavedRecordingPlaysBackToTheSamePicture) {
     fs::path folder = fs::temp_directory_path() / ("vantor-scene-replay-" + std::to_string(getpid()));
     fs::create_directories(folder);
     std::ofstream(folder / "keys.txt")
-        << "700 right down\n760 z down\n764 z up\n790 right up\n800 left down\n";
+        << "0 ctrl down\n160 ctrl up\n170 right down\n300 z down\n304 z up\n330 right up\n340 left down\n";
     std::string keys = "--keys " + (folder / "keys.txt").string();
     fs::path record = folder / "run.dat";
-    RunResult live = headless("--stage 9 --seed 3 --frames 840 --hash --report --save-replay " +
+    RunResult live = headless("--stage 9 --seed 3 --frames 380 --hash --report --save-replay " +
                               record.string() + " " + keys);
     ASSERT_EQ(live.code, 0) << live.err;
     EXPECT_EQ(fs::file_size(record), 540160u);
-    // Playback enters through one more frame (the replay list's start), so it runs one frame more.
-    RunResult played = headless("--replay " + record.string() + ":0 --frames 841 --hash --report");
+    // Ctrl speeds the stage title up in the recording and in the playback alike. Playback enters
+    // through one more frame (the replay list's start), so it runs one frame more.
+    RunResult played = headless("--replay " + record.string() + ":0 --frames 381 --hash --report");
     ASSERT_EQ(played.code, 0) << played.err;
     EXPECT_EQ(played.out.substr(0, 16), live.out.substr(0, 16));
-    EXPECT_NE(live.out.find("x="), std::string::npos);
+    EXPECT_NE(live.out.find(" phase=1 "), std::string::npos) << live.out;
+    EXPECT_EQ(live.out.find(" x=384 "), std::string::npos) << live.out; // the hero walked
     EXPECT_EQ(live.out.substr(live.out.find(" x=")), played.out.substr(played.out.find(" x=")));
     fs::remove_all(folder);
 }

@@ -139,6 +139,8 @@ void startStageClear() {
         surfaceUnlock(backBuffer);
     }
     clearCounter = 0;
+    // The dialog opens on its question with "OK" and the first slot under the cursor.
+    savePage = saveChoice = saveSlot = 0;
     stagePhase = PhaseStageClear;
 }
 

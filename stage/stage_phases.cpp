@@ -109,6 +109,9 @@ void stageTitlePhaseUpdate() {
 }
 
 void stageTitlePhaseDraw(uint16_t* bits, int32_t pitch) {
+    // A stage without a back layer (stage 4) would otherwise keep the last frame wherever no tile
+    // covers the screen, smearing the pan; the fill draws no random numbers.
+    fillRectExact(bits, pitch, 0, 0, 639, 479, actionBackground);
     backLayerDraw(bits, pitch);
     mapDraw(bits, pitch);
     stageEffectsDraw(bits, pitch);

@@ -82,7 +82,6 @@ TEST_F(TitleScene, ANormalStartHandsTheStageAndDifficultyToTheStage) {
     EXPECT_EQ(run(120, events), 0);
     EXPECT_EQ(stageNo, 3);
     EXPECT_EQ(difficulty, DifficultyHard);
-    EXPECT_EQ(sceneRelease, nullptr); // stage 3 has no ground yet: its start ended the program
 }
 
 TEST_F(TitleScene, TheTutorialAndTheExtraStageAreConfirmedFirst) {

@@ -196,6 +196,22 @@ TEST_F(TutorialScene, LeavingForTheTitleFreesEverythingAndSetsNoScore) {
     EXPECT_EQ(rankingCandidateScore, 12345);
 }
 
+TEST_F(TutorialScene, APlaybackThatRunsOutOfWordsEndsAtTheTitle) {
+    startAndSetUp();
+    replayPlayback = 1;
+    replayFrame = replayInputWords; // a damaged record would need a 54001st word
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(StageFrame(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().empty(), false);
+    EXPECT_EQ(SceneProc, StageExit);
+    EXPECT_EQ(stageExitRequest, ExitToTitle);
+    EXPECT_EQ(replayFrame, replayInputWords);
+    ASSERT_EQ(StageExit(), 0);
+    ASSERT_EQ(StageRelease(), 0);
+    EXPECT_EQ(SceneProc, titleStart);
+    replayPlayback = 0;
+}
+
 TEST_F(TutorialScene, AStageWithoutGroundFailsTheStartNamingTheFile) {
     stageNo = 3;
     testing::internal::CaptureStderr();

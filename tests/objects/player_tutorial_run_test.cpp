@@ -15,31 +15,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A data folder of links to the generated archives and music, so that the run's own files
-// (scores, replays) land in a folder of the test's and never in the build's.
+// A data folder for each run, of links to the generated archives and music, so that the runs'
+// own files (scores, replays) land in folders of the test's and never in the build's.
 class PlayerTutorialRun : public ::testing::Test {
   protected:
     fs::path root;
     void SetUp() override {
         root = fs::temp_directory_path() / ("vantor-tutorial-run-" + std::to_string(getpid()));
         fs::remove_all(root);
-        fs::create_directories(root / "data");
         const fs::path generated = fs::path(VANTOR_DATA_ROOT) / "data";
-        for (const char* name : {"1.bzo", "2.bzo", "3", "5.bzo"}) fs::create_symlink(generated / name, root / "data" / name);
+        for (const char* run : {"walked", "idle"}) {
+            fs::create_directories(root / run / "data");
+            for (const char* name : {"1.bzo", "2.bzo", "3", "5.bzo"})
+                fs::create_symlink(generated / name, root / run / "data" / name);
+        }
     }
     void TearDown() override { fs::remove_all(root); }
 
-    // Runs the tutorial for `frames` frames and returns the report's key=value pairs.
-    std::map<std::string, std::string> run(const std::string& keys, int frames) {
-        std::string command = std::string(VANTOR_HEADLESS_PATH) + " --data " + root.string() +
+    // Starts the tutorial for `frames` frames in the data folder of `run`; finish reads the report.
+    FILE* start(const char* run, const std::string& keys, int frames) {
+        std::string command = std::string(VANTOR_HEADLESS_PATH) + " --data " + (root / run).string() +
                               " --stage 9 --difficulty 0 --seed 1 --frames " + std::to_string(frames) + " --report";
         if (!keys.empty()) command += " --keys " + keys;
+        return popen((command + " 2>/dev/null").c_str(), "r");
+    }
+    // The key=value pairs of the run's last line.
+    static std::map<std::string, std::string> finish(FILE* pipe) {
         std::map<std::string, std::string> report;
-        FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
         if (pipe == nullptr) return report;
         std::string out;
         char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out = buffer; // the last line
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out = buffer;
         pclose(pipe);
         std::istringstream fields(out);
         for (std::string field; fields >> field;) {
@@ -57,8 +63,11 @@ TEST_F(PlayerTutorialRun, TheCourseScriptCrossesTheTutorialAlive) {
     ASSERT_TRUE(fs::exists(keys));
     // The walk reaches the goal lawn by frame 2100; the run without keys only has to get past
     // the entrance into the action phase.
-    auto walked = run(keys, 2200);
-    auto idle = run("", 1000);
+    // Both runs at once.
+    FILE* walkedRun = start("walked", keys, 2200);
+    FILE* idleRun = start("idle", "", 1000);
+    auto idle = finish(idleRun);
+    auto walked = finish(walkedRun);
     ASSERT_EQ(walked["scene"], "stage");
     ASSERT_EQ(idle["scene"], "stage");
     EXPECT_GT(std::stoi(walked["hp"]), 0);

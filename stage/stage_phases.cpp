@@ -26,11 +26,12 @@
 #include "stage/stage_scene.h"
 #include "stage/stage_scene_replay.h"
 #include "stage/stage_title.h"
+#include "stage/talk.h"
 #include "stage/tile_map.h"
 
 #include <cstdio>
 
-StagePhaseProc stagePhaseTable[6] = {phaseStageTitle, phaseAction, phasePause, nullptr, phaseGameOver, phaseStageClear};
+StagePhaseProc stagePhaseTable[6] = {phaseStageTitle, phaseAction, phasePause, phaseTalk, phaseGameOver, phaseStageClear};
 
 namespace {
 
@@ -146,7 +147,7 @@ void actionPhaseUpdate() {
     actionContacts();
     // Every boss's player-attack test, then every boss's touch test.
     startPause();
-    // The talk trigger check starts its phase here.
+    if (stagePhase == PhaseAction) talkTriggerCheck();
     if (stagePhase == PhaseAction) checkGameOver();
     stageCameraRun();
     cameraClamp();

@@ -31,6 +31,7 @@
 #include "stage/stage_scene_replay.h"
 #include "stage/stage_sounds.h"
 #include "stage/stage_title.h"
+#include "stage/talk.h"
 #include "stage/tile_map.h"
 
 #include <cstdio>
@@ -132,7 +133,7 @@ int stageModulesLoad() {
     if (dressingLoad() != 0 || effectsLoad() != 0) return 1;
     if (stageTitleLoad() != 0) return 1;
     if (pauseLoad() != 0) return 1;
-    // The talk window sheets and talk effect sheets join here with the talk.
+    if (talkLoad() != 0) return 1;
     if (overLoad() != 0) return 1;
     if (clearLoad() != 0) return 1;
     return 0;
@@ -161,7 +162,7 @@ void stageModulesReset() {
     popupClear();
     dressingSetup();
     effectsSetup();
-    // The talk triggers are emptied here.
+    talkReset();
     cameraX = cameraY = 0;
 }
 
@@ -200,6 +201,7 @@ void stageResourcesFree() {
     effectsRelease();
     stageTitleRelease();
     pauseRelease();
+    talkRelease();
     overRelease();
     clearRelease();
     replayRecordRelease();
@@ -249,7 +251,7 @@ int StageSetup() {
     if (loadEnemyScript() != 0) return 1;
     if (itemTableLoad() != 0 || gimmickScriptLoad() != 0) return 1;
     stageTitleInit();
-    // The talk script and its triggers load here.
+    if (talkSetup() != 0) return 1;
     stageEventFlags = 0;
     stageMusicVolume = bgmVolume;
     musicChannel = 1;

@@ -334,7 +334,7 @@ void stage8(char e) {
 
 void stageT(char e) {
     switch (e) {
-    case 'a': shout("NICE RUN!", yellow); break;
+    case 'a': shout("LET'S GO!", yellow); break;
     case 'b': shout("TRIPLE JUMP!", cyan); break;
     case 'c': shout("COURSE COMPLETE!", yellow); break;
     default: break;

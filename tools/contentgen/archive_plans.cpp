@@ -48,6 +48,8 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"gimmick sheet", buildGimmickSheet},
              {"item tables", buildItemTables},
              {"gimmick scripts", buildGimmickScripts},
+             {"talks", buildDialogues},
+             {"talk sheets", buildTalkSheets},
          }},
         {"4",
          {

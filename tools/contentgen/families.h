@@ -53,6 +53,11 @@ int buildPlayerSheets(BuildContext& context); // 2/action/player/playertool.gif,
 int buildStatusFrame(BuildContext& context); // 2/action/flame/flame00.gif, flame01.gif, flametool.gif, flameeffect.gif
 int buildBulletSheets(BuildContext& context); // 2/action/bullet/bullet.gif, bulleteffect.gif
 int buildTalkFont(BuildContext& context); // 2/action/subscene/talkfont.gif
+// Every stage: content/stages/<letter>/talk.txt and talk_triggers.txt (empty files where missing):
+// 2/action/subscene/t<letter>.txt and ts<letter>.txt.
+int buildDialogues(BuildContext& context);
+// 2/action/subscene/talkwindow.gif, talkeffectname.gif, talkeffectdead.gif
+int buildTalkSheets(BuildContext& context);
 int buildTitleBackground(BuildContext& context); // 2/titlebg.jpg
 int buildTitleSheet(BuildContext& context); // 2/titletool.gif (menu labels, cursor, floating tiles)
 // Every content/stages/<letter>/ with tiles.txt and map.txt: 2/action/stage/s<letter>.map, h<letter>.txt.

@@ -21,7 +21,8 @@ Surface* patternSheet(int w, int h) {
     Surface* s = nullptr;
     surfaceCreate(&s, w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) s->pixels[y * s->pitch + x] = (uint16_t)(0x0841 + ((x ^ y) & 0x3F) * 0x421);
+        for (int x = 0; x < w; ++x)
+            s->pixels[y * s->pitch + x] = (uint16_t)(0x0841 + ((x ^ y) & 0x3F) * 0x421);
     return s;
 }
 
@@ -36,8 +37,8 @@ void refill() {
     while (itemEffectCount < ItemEffectLimit) {
         itemEffectCount++;
         int32_t i = itemEffectCount;
-        listPushFront(&itemEffects, ItemEffect{(100 + i * 4) << 16, (100 + i * 2) << 16, 0x8000, -0x8000, 0x14000,
-                                               0x10000, i * 8, i & 1, i & 7});
+        listPushFront(&itemEffects, ItemEffect{(100 + i * 4) << 16, (100 + i * 2) << 16, 0x8000, -0x8000,
+                                               0x14000, 0x10000, i * 8, i & 1, i & 7});
     }
 }
 
@@ -45,7 +46,8 @@ void BM_ItemsFrame(benchmark::State& state) {
     sinTableBuild();
     gameRandomSeed(5);
     std::vector<uint8_t> tiles(40 * 20, 0);
-    for (int x = 0; x < 40; ++x) tiles[7 * 40 + x] = 1;
+    for (int x = 0; x < 40; ++x)
+        tiles[7 * 40 + x] = 1;
     mapBuildTiles(40, 20, tiles.data());
     tileAttr[1] = TileSolid;
     stageNo = 9;
@@ -58,7 +60,8 @@ void BM_ItemsFrame(benchmark::State& state) {
     itemRareImage = patternSheet(256, 32);
     itemEffectImage = patternSheet(128, 32);
     gimmickImage = patternSheet(128, 256);
-    for (int k = 0; k < 8; k++) listPushFront(&rareItems, RareItem{(60 + k * 70) << 16, 200 << 16, 0, k, nullptr});
+    for (int k = 0; k < 8; k++)
+        listPushFront(&rareItems, RareItem{(60 + k * 70) << 16, 200 << 16, 0, k, nullptr});
     for (int k = 0; k < 4; k++)
         listPushFront(&gimmicks, Gimmick{(k * 150) << 16, 300 << 16, 0, 0, 0, k, 0, 1 + (k & 1), 0, nullptr});
     std::vector<uint16_t> screen(640 * 480, 0x10A2);

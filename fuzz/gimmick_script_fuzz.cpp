@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* text = reinterpret_cast<const char*>(data);
     int32_t count = (int32_t)(size > 1 << 20 ? 1 << 20 : size);
     int32_t separators = 0;
-    for (int32_t i = 0; i < count && text[i] != '\0'; i++) separators += text[i] == ',' || text[i] == '\n';
+    for (int32_t i = 0; i < count && text[i] != '\0'; i++)
+        separators += text[i] == ',' || text[i] == '\n';
     int32_t added = parseGimmickScript(text, count);
     std::vector<GimmickPlace> first = places();
     if (added != (int32_t)first.size() || added > separators / GimmickScriptFields) std::abort();
@@ -40,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (p->state != GimmickArmed) std::abort();
         char flags[16];
         std::snprintf(flags, sizeof flags, "%x", (unsigned)p->flags);
-        written += std::to_string(p->column) + "," + std::to_string(p->row) + "," + std::to_string(p->off) + "," +
-                   std::to_string(p->picture) + "," + std::to_string(p->behaviour) + "," + flags + "\n";
+        written += std::to_string(p->column) + "," + std::to_string(p->row) + "," + std::to_string(p->off) +
+                   "," + std::to_string(p->picture) + "," + std::to_string(p->behaviour) + "," + flags + "\n";
     }
     listFreeAll(&gimmickPlaces);
     if (parseGimmickScript(written.data(), (int32_t)written.size()) != added) std::abort();

@@ -14,7 +14,8 @@ namespace {
 
 void storeGimmickField(void* context, int32_t index, const char* field) {
     int32_t* values = static_cast<int32_t*>(context);
-    values[index] = index == GimmickScriptFields - 1 ? (int32_t)hexFieldValue(field) : decimalFieldValue(field);
+    values[index] =
+        index == GimmickScriptFields - 1 ? (int32_t)hexFieldValue(field) : decimalFieldValue(field);
 }
 
 void storeGimmickPlace(void* context) {
@@ -33,8 +34,8 @@ const char* gimmickScriptFile(int32_t stage) {
 
 int32_t parseGimmickScript(const char* text, int32_t count) {
     int32_t values[GimmickScriptFields] = {};
-    return splitNumberFields(text, count, GimmickScriptFields, GimmickScriptFieldLength, values, &storeGimmickField,
-                             &storeGimmickPlace);
+    return splitNumberFields(text, count, GimmickScriptFields, GimmickScriptFieldLength, values,
+                             &storeGimmickField, &storeGimmickPlace);
 }
 
 int gimmickScriptLoad() {

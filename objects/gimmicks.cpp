@@ -21,12 +21,23 @@ constexpr int32_t px = 0x10000;
 // The travel schedule shared by both movers: out for 256 frames, rest, back, rest, again.
 void travel(Gimmick* g, int32_t* speed) {
     switch (g->age) {
-    case 1: *speed = 0x8000; break;
-    case 257: *speed = 0; break;
-    case 377: *speed = -0x8000; break;
-    case 633: *speed = 0; break;
-    case 753: g->age = 0; break;
-    default: break;
+    case 1:
+        *speed = 0x8000;
+        break;
+    case 257:
+        *speed = 0;
+        break;
+    case 377:
+        *speed = -0x8000;
+        break;
+    case 633:
+        *speed = 0;
+        break;
+    case 753:
+        g->age = 0;
+        break;
+    default:
+        break;
     }
 }
 
@@ -38,8 +49,8 @@ void behaveRight(Gimmick* g) {
     travel(g, &g->vx);
 }
 
-void (*const behaviours[GimmickBehaviourCount])(Gimmick*) = {behaveNothing, behaveDown, behaveRight, behaveNothing,
-                                                             behaveNothing};
+void (*const behaviours[GimmickBehaviourCount])(Gimmick*) = {behaveNothing, behaveDown, behaveRight,
+                                                             behaveNothing, behaveNothing};
 
 bool nearView(int32_t x, int32_t y) {
     return cameraX - 640 < x && x < cameraX + 1280 && cameraY - 640 < y && y < cameraY + 1120;
@@ -71,7 +82,8 @@ void ride(const Gimmick* g) {
     int32_t x = player.x >> 16, y = player.y >> 16;
     int32_t bx = g->x >> 16, by = g->y >> 16;
     if (player.vy < 0) return;
-    if (!(x + 23 <= bx + GimmickWidth && x + 39 >= bx && y + 63 <= by + GimmickHeight && y + 65 >= by)) return;
+    if (!(x + 23 <= bx + GimmickWidth && x + 39 >= bx && y + 63 <= by + GimmickHeight && y + 65 >= by))
+        return;
     player.state &= ~PlayerAirborneBits;
     player.state |= OnPlatform;
     if (player.vy != 0) {
@@ -85,7 +97,8 @@ void ride(const Gimmick* g) {
 } // namespace
 
 int gimmickLoad() {
-    return pictureLoad(&gameArchive, "2/action/gimmick/gimmick0.gif", &gimmickImage, GimmickWidth, GimmickHeight);
+    return pictureLoad(&gameArchive, "2/action/gimmick/gimmick0.gif", &gimmickImage, GimmickWidth,
+                       GimmickHeight);
 }
 
 void gimmicksReset() {
@@ -139,8 +152,8 @@ void gimmickDraw(uint16_t* bits, int pitch) {
     for (ObjectNode* n = gimmicks.first(); n != nullptr; n = n->next) {
         const Gimmick* g = listPayload<Gimmick>(n);
         if (g->off != 0 || g->picture < 0 || g->picture >= pictures) continue;
-        blitKeyed(bits, pitch, (g->x >> 16) - cameraX, (g->y >> 16) - cameraY, GimmickWidth, GimmickHeight, sheet,
-                  sheetPitch, 0, g->picture * GimmickHeight);
+        blitKeyed(bits, pitch, (g->x >> 16) - cameraX, (g->y >> 16) - cameraY, GimmickWidth, GimmickHeight,
+                  sheet, sheetPitch, 0, g->picture * GimmickHeight);
     }
     surfaceUnlock(gimmickImage);
 }
@@ -150,8 +163,10 @@ void pushPlayerOutOfBlock(int32_t bx, int32_t by) {
     if (x + 40 < bx || x + 22 > bx + GimmickWidth || y + 63 < by || y > by + GimmickHeight) return;
     int32_t dx = (x + 22 < bx) ? bx - (x + 40) : bx + GimmickWidth - (x + 22);
     int32_t dy = (y < by) ? by - (y + 63) : by + GimmickHeight - y;
-    if (std::abs(dx) >= std::abs(dy)) player.y += dy * px;
-    else player.x += dx * px;
+    if (std::abs(dx) >= std::abs(dy))
+        player.y += dy * px;
+    else
+        player.x += dx * px;
 }
 
 void ridePlatforms() {

@@ -42,16 +42,19 @@ int32_t splitNumberFields(const char* text, int32_t count, int32_t perGroup, int
 }
 
 int32_t decimalFieldValue(const char* s) {
-    while (isBlank(*s)) s++;
+    while (isBlank(*s))
+        s++;
     bool negative = *s == '-';
     if (*s == '-' || *s == '+') s++;
     uint32_t value = 0;
-    for (; *s >= '0' && *s <= '9'; s++) value = value * 10u + (uint32_t)(*s - '0');
+    for (; *s >= '0' && *s <= '9'; s++)
+        value = value * 10u + (uint32_t)(*s - '0');
     return (int32_t)(negative ? 0u - value : value);
 }
 
 uint32_t hexFieldValue(const char* s) {
-    while (isBlank(*s)) s++;
+    while (isBlank(*s))
+        s++;
     bool negative = *s == '-';
     if (*s == '-' || *s == '+') s++;
     if (s[0] == '0' && (s[1] == 'x' || s[1] == 'X') && hexDigit(s[2]) >= 0) s += 2;

@@ -38,7 +38,8 @@ void addItemEffect(int32_t kind, int32_t x, int32_t y, int32_t colour) {
 }
 
 bool insideOpen(int32_t x, int32_t y, int32_t margin) {
-    return cameraX - margin < x && x < cameraX + 640 + margin && cameraY - margin < y && y < cameraY + 480 + margin;
+    return cameraX - margin < x && x < cameraX + 640 + margin && cameraY - margin < y &&
+           y < cameraY + 480 + margin;
 }
 
 bool insideClosed(int32_t x, int32_t y, int32_t margin) {
@@ -128,8 +129,10 @@ void pickUpRareItems() {
         playItemGetSound();
         player.score += RareItemScore;
         pickupNumber(item->x, item->y, 0, RareItemScore);
-        for (int k = 0; k < 8; k++) addItemEffect(ItemEffectBurst, item->x, item->y, item->kind);
-        if ((player.reflectStock & 3) == 0) popupAdd(popupText(PopupRareItem), 0xC618, PopupFromRight, -3, 0, 0);
+        for (int k = 0; k < 8; k++)
+            addItemEffect(ItemEffectBurst, item->x, item->y, item->kind);
+        if ((player.reflectStock & 3) == 0)
+            popupAdd(popupText(PopupRareItem), 0xC618, PopupFromRight, -3, 0, 0);
         itemsPicked++;
         // The place stays present: a collected rare item is gone for this attempt.
         n = listNodeUnlink(n);
@@ -170,8 +173,8 @@ void itemEffectsDraw(uint16_t* bits, int pitch) {
         const ItemEffect* e = listPayload<ItemEffect>(n);
         int32_t sx = (e->x >> 16) - cameraX, sy = (e->y >> 16) - cameraY;
         if (e->kind == ItemEffectSparkle)
-            blitRotateScaleAdd(bits, pitch, sx, sy, sheet, sheetPitch, e->colour * 16, 16 * (sy & 1), 16, e->size,
-                               e->spin, e->alpha);
+            blitRotateScaleAdd(bits, pitch, sx, sy, sheet, sheetPitch, e->colour * 16, 16 * (sy & 1), 16,
+                               e->size, e->spin, e->alpha);
         else
             blitRotateAlpha(bits, pitch, sx, sy, sheet, sheetPitch, e->colour * 16, 16, e->spin, 0x8000);
     }

@@ -43,6 +43,7 @@ int loadItemSound(SoundClip copies[2], const char* name) {
     soundSetVolume(copies[0], seVolume);
     // A copy that cannot be made only means the sounds overlap less.
     copies[1] = platformSoundDuplicate(copies[0]);
+    if (copies[1] != nullptr) soundSetVolume(copies[1], seVolume);
     return 0;
 }
 
@@ -101,19 +102,33 @@ bool stepItem(DroppedItem* item) {
 void applyPickup(const DroppedItem* item) {
     int32_t before = player.itemValue;
     switch (item->kind) {
-    case ItemBigScore: player.score += player.itemValue; break;
-    case ItemSmallScore: player.score += 1; break;
-    case ItemBigValue: player.itemValue += 100; break;
+    case ItemBigScore:
+        player.score += player.itemValue;
+        break;
+    case ItemSmallScore:
+        player.score += 1;
+        break;
+    case ItemBigValue:
+        player.itemValue += 100;
+        break;
     case ItemBigHeal:
-        if (player.hp < 4) player.hp = player.hp + 2 > 4 ? 4 : player.hp + 2;
-        else player.itemValue += 2;
+        if (player.hp < 4)
+            player.hp = player.hp + 2 > 4 ? 4 : player.hp + 2;
+        else
+            player.itemValue += 2;
         break;
     case ItemSmallHeal:
-        if (player.hp < 4) player.hp += 1;
-        else player.itemValue += 1;
+        if (player.hp < 4)
+            player.hp += 1;
+        else
+            player.itemValue += 1;
         break;
-    case ItemBigBonus: player.itemValue += 4; break;
-    default: player.itemValue += 1; break; // kinds 3 and 7
+    case ItemBigBonus:
+        player.itemValue += 4;
+        break;
+    default:
+        player.itemValue += 1;
+        break; // kinds 3 and 7
     }
     int32_t style = (item->kind >> 1) & 3;
     if ((item->kind & 1) == 0) {
@@ -172,7 +187,8 @@ void itemsReset() {
     listFreeAll(&itemEffects);
     itemEffectCount = 0;
     // The places stay: a restart arms every one of them again.
-    for (ObjectNode* n = rarePlaces.first(); n != nullptr; n = n->next) listPayload<RarePlace>(n)->state = RareArmed;
+    for (ObjectNode* n = rarePlaces.first(); n != nullptr; n = n->next)
+        listPayload<RarePlace>(n)->state = RareArmed;
     rareCursor = nullptr;
     itemsPicked = 0;
 }

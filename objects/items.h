@@ -16,13 +16,13 @@ enum DroppedItemFlags : int32_t {
 
 // Item kinds: even kinds are big and fall, odd kinds are small and home at once.
 enum ItemKind : int32_t {
-    ItemBigScore = 0,  // score += itemValue
+    ItemBigScore = 0,   // score += itemValue
     ItemSmallScore = 1, // score += 1
-    ItemBigValue = 2,  // itemValue += 100
+    ItemBigValue = 2,   // itemValue += 100
     ItemSmallValue = 3, // itemValue += 1
-    ItemBigHeal = 4,   // hp += 2 (at most 4); at full hp itemValue += 2
-    ItemSmallHeal = 5, // hp += 1 (at most 4); at full hp itemValue += 1
-    ItemBigBonus = 6,  // itemValue += 4
+    ItemBigHeal = 4,    // hp += 2 (at most 4); at full hp itemValue += 2
+    ItemSmallHeal = 5,  // hp += 1 (at most 4); at full hp itemValue += 1
+    ItemBigBonus = 6,   // itemValue += 4
     ItemSmallBonus = 7, // itemValue += 1
     ItemKindCount = 8,
 };
@@ -74,9 +74,9 @@ constexpr int32_t RareItemScore = 10000;
 constexpr int32_t ItemTableFieldLength = 30;
 
 // Stage load to stage release (the ending loads and frees the dropped-item sheet alone).
-extern Surface* itemImage;       // "2/action/item/item.gif", 16×16 cells at (kind × 16, 0)
-extern Surface* itemRareImage;   // "2/action/item/itemrare.gif", 32×32 cells at (kind × 32, 0)
-extern Surface* itemEffectImage; // "2/action/item/itemeffect.gif", 16×16 cells at (colour × 16, 0|16)
+extern Surface* itemImage;         // "2/action/item/item.gif", 16×16 cells at (kind × 16, 0)
+extern Surface* itemRareImage;     // "2/action/item/itemrare.gif", 32×32 cells at (kind × 32, 0)
+extern Surface* itemEffectImage;   // "2/action/item/itemeffect.gif", 16×16 cells at (colour × 16, 0|16)
 extern SoundClip itemDropSound[2]; // "drop0": the clip and its duplicate
 extern SoundClip itemGetSound[2];  // "get0"
 // Stage set-up and every restart.

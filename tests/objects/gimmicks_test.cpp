@@ -43,14 +43,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScriptCase{"six_fields", "63,9,0,0,1,0\n", {{63, 9, 0, 0, 1, 0, 1}}},
         ScriptCase{"six_fields_without_the_final_line_feed", "63,9,0,0,1,0", {}},
-        ScriptCase{"flags_in_hexadecimal", "1,2,0,3,2,ff\n4,5,1,0,0,0x10\n",
+        ScriptCase{"flags_in_hexadecimal",
+                   "1,2,0,3,2,ff\n4,5,1,0,0,0x10\n",
                    {{1, 2, 0, 3, 2, 0xFF, 1}, {4, 5, 1, 0, 0, 0x10, 1}}},
-        ScriptCase{"twelve_fields_and_a_stray_one", "1,1,0,0,0,1\n2,2,0,0,0,1\n3,",
+        ScriptCase{"twelve_fields_and_a_stray_one",
+                   "1,1,0,0,0,1\n2,2,0,0,0,1\n3,",
                    {{1, 1, 0, 0, 0, 1, 1}, {2, 2, 0, 0, 0, 1, 1}}},
-        ScriptCase{"seventeen_fields_leave_one_group", "1,1,0,0,0,1,2,2,0,0,0,1,3,3,0,0,0\n",
+        ScriptCase{"seventeen_fields_leave_one_group",
+                   "1,1,0,0,0,1,2,2,0,0,0,1,3,3,0,0,0\n",
                    {{1, 1, 0, 0, 0, 1, 1}, {2, 2, 0, 0, 0, 1, 1}}},
         ScriptCase{"carriage_return_stays_in_the_last_field", "7,8,0,1,2,1\r\n", {{7, 8, 0, 1, 2, 1, 1}}},
-        ScriptCase{"fields_cut_after_30_characters", std::string(29, '0') + "9999,1,0,0,0," + std::string(29, '0') + "1f\n",
+        ScriptCase{"fields_cut_after_30_characters",
+                   std::string(29, '0') + "9999,1,0,0,0," + std::string(29, '0') + "1f\n",
                    {{9, 1, 0, 0, 0, 1, 1}}},
         ScriptCase{"empty", "", {}}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
@@ -89,16 +93,21 @@ TEST(Gimmicks, MoversTravel128PixelsRestAndComeBack) {
         ASSERT_NE(g, nullptr);
         int32_t* moved = behaviour == 1 ? &g->y : &g->x;
         const int32_t start = *moved;
-        for (int i = 0; i < 256; i++) gimmickUpdate();
+        for (int i = 0; i < 256; i++)
+            gimmickUpdate();
         EXPECT_EQ(*moved - start, 128 * px) << behaviour;
-        for (int i = 0; i < 120; i++) gimmickUpdate();
+        for (int i = 0; i < 120; i++)
+            gimmickUpdate();
         EXPECT_EQ(*moved - start, 128 * px) << "rests " << behaviour;
-        for (int i = 0; i < 256; i++) gimmickUpdate();
+        for (int i = 0; i < 256; i++)
+            gimmickUpdate();
         EXPECT_EQ(*moved, start) << behaviour;
-        for (int i = 0; i < 121; i++) gimmickUpdate();
+        for (int i = 0; i < 121; i++)
+            gimmickUpdate();
         EXPECT_EQ(g->age, 0) << "the schedule starts again";
         EXPECT_EQ(*moved, start);
-        EXPECT_EQ(behaviour == 1 ? g->x : g->y, (behaviour == 1 ? 20 : 18) * 64 * px) << "the other axis stays";
+        EXPECT_EQ(behaviour == 1 ? g->x : g->y, (behaviour == 1 ? 20 : 18) * 64 * px)
+            << "the other axis stays";
     }
 }
 
@@ -136,11 +145,13 @@ TEST(Gimmicks, JumpingOffAPlatformWorksAsFromTheGround) {
     EXPECT_FALSE(player.state & OnPlatform);
     EXPECT_TRUE(player.state & Jump1);
     int32_t y = player.y;
-    for (int i = 0; i < 10; i++) actionFrame(0x20);
+    for (int i = 0; i < 10; i++)
+        actionFrame(0x20);
     EXPECT_LT(player.y, y - 30 * px) << "rising";
     // Falling back, it lands on the platform with a puff of dust.
     int dust = 0;
-    for (int i = 0; i < 120 && !(player.state & OnPlatform); i++) actionFrame();
+    for (int i = 0; i < 120 && !(player.state & OnPlatform); i++)
+        actionFrame();
     for (ObjectNode* n = player.particles.first(); n != nullptr; n = n->next)
         dust += listPayload<PlayerParticle>(n)->kind == ParticleLandingDust;
     EXPECT_TRUE(player.state & OnPlatform);
@@ -151,7 +162,7 @@ TEST(Gimmicks, JumpingOffAPlatformWorksAsFromTheGround) {
 
 struct PushCase {
     const char* name;
-    int32_t x, y;           // the player's corner, relative to the block's corner
+    int32_t x, y; // the player's corner, relative to the block's corner
     int32_t expectX, expectY;
 };
 
@@ -184,7 +195,8 @@ TEST(Gimmicks, OffGimmicksComeAndGoButNeverMoveOrCarry) {
     placePlayer(20 * 64 + 30, 18 * 64 - 40); // inside the block
     gimmickPlace();
     ASSERT_NE(onlyGimmick(), nullptr);
-    for (int i = 0; i < 50; i++) gimmickUpdate();
+    for (int i = 0; i < 50; i++)
+        gimmickUpdate();
     EXPECT_EQ(onlyGimmick()->x, 20 * 64 * px);
     EXPECT_EQ(onlyGimmick()->age, 0);
     int32_t x = player.x, y = player.y;
@@ -204,7 +216,8 @@ TEST(Gimmicks, FarFromTheCameraTheyVanishAndStartAgainFromTheirPlace) {
     gimmickPlace();
     ASSERT_NE(onlyGimmick(), nullptr);
     EXPECT_EQ(place->state, GimmickPresent);
-    for (int i = 0; i < 100; i++) gimmickUpdate();
+    for (int i = 0; i < 100; i++)
+        gimmickUpdate();
     // The corner leaves [cameraX − 960, cameraX + 1600] once the camera is 961 pixels past it.
     int32_t corner = onlyGimmick()->x >> 16;
     EXPECT_EQ(corner, 20 * 64 + 50) << "it has moved on its schedule";

@@ -18,7 +18,8 @@ Surface* cellSheet(int width, int height, int w, int h) {
     Surface* s = nullptr;
     surfaceCreate(&s, width, height);
     for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) s->pixels[y * s->pitch + x] = (uint16_t)(1 + x / w + 16 * (y / h));
+        for (int x = 0; x < width; x++)
+            s->pixels[y * s->pitch + x] = (uint16_t)(1 + x / w + 16 * (y / h));
     return s;
 }
 

@@ -34,7 +34,8 @@ inline DroppedItem* addItem(int32_t x, int32_t y, int32_t kind, int32_t flags = 
 }
 inline int32_t count(const ObjectList& list) {
     int32_t n = 0;
-    for (ObjectNode* node = list.first(); node != nullptr; node = node->next) n++;
+    for (ObjectNode* node = list.first(); node != nullptr; node = node->next)
+        n++;
     return n;
 }
 
@@ -47,9 +48,11 @@ struct ItemStage {
         cameraX = viewX;
         cameraY = viewY;
         std::vector<uint8_t> tiles(64 * 64, 0);
-        for (int c = 0; c < 64; c++) tiles[floorRow * 64 + c] = 1;
+        for (int c = 0; c < 64; c++)
+            tiles[floorRow * 64 + c] = 1;
         mapBuildTiles(64, 64, tiles.data());
-        for (uint32_t& a : tileAttr) a = 0;
+        for (uint32_t& a : tileAttr)
+            a = 0;
         tileAttr[1] = TileSolid;
         clearAll();
         playerInit();
@@ -60,7 +63,8 @@ struct ItemStage {
     ~ItemStage() {
         clearAll();
         mapRelease();
-        for (uint32_t& a : tileAttr) a = 0;
+        for (uint32_t& a : tileAttr)
+            a = 0;
         padHeld = padPressed = padReleased = 0;
     }
     static void clearAll() {

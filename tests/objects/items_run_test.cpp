@@ -31,7 +31,8 @@ TEST(ItemsRun, TheCourseScriptPicksUpTheTutorialsRareItems) {
     fs::remove_all(root);
     fs::create_directories(root / "data");
     const fs::path generated = fs::path(VANTOR_DATA_ROOT) / "data";
-    for (const char* name : {"1.bzo", "2.bzo", "3", "5.bzo"}) fs::create_symlink(generated / name, root / "data" / name);
+    for (const char* name : {"1.bzo", "2.bzo", "3", "5.bzo"})
+        fs::create_symlink(generated / name, root / "data" / name);
     const std::string keys = std::string(VANTOR_SOURCE_DIR) + "/tests/fixtures/tutorial_course.keys";
     const std::string command = std::string(VANTOR_HEADLESS_PATH) + " --data " + root.string() +
                                 " --stage 9 --difficulty 0 --seed 1 --frames 2200 --report --keys " + keys +
@@ -40,7 +41,8 @@ TEST(ItemsRun, TheCourseScriptPicksUpTheTutorialsRareItems) {
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) last = buffer;
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+        last = buffer;
     pclose(pipe);
     fs::remove_all(root);
     auto report = reportOf(last);

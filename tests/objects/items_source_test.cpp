@@ -30,7 +30,8 @@ const std::string stagesRoot = std::string(VANTOR_SOURCE_DIR) + "/content/stages
 TEST(ItemSources, CompileToTheGameText) {
     std::string out;
     StageSourceError error;
-    const std::string table = "# a comment\ncolumns x y rare\nrare 3 4 sun-crown   # trailing\n\nrare 10 0 ember-lamp\n";
+    const std::string table =
+        "# a comment\ncolumns x y rare\nrare 3 4 sun-crown   # trailing\n\nrare 10 0 ember-lamp\n";
     ASSERT_EQ(itemTableCompile("items.txt", table, 20, 10, &out, &error), 0) << error.text();
     EXPECT_EQ(out, "3,4,2\n10,0,7\n");
     const std::string script = "columns x y look move kind state\n"
@@ -70,26 +71,33 @@ const std::string itemHead = "columns x y rare\n", gimmickHead = "columns x y lo
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenSources,
     ::testing::Values(
-        BadSource{"unknown_rare", false, itemHead + "rare 1 1 gold-bar\n", "2:10", "unknown rare item 'gold-bar'"},
-        BadSource{"column_outside_the_map", false, itemHead + "rare 20 1 moon-coin\n", "2:6", "outside the map"},
+        BadSource{"unknown_rare", false, itemHead + "rare 1 1 gold-bar\n", "2:10",
+                  "unknown rare item 'gold-bar'"},
+        BadSource{"column_outside_the_map", false, itemHead + "rare 20 1 moon-coin\n", "2:6",
+                  "outside the map"},
         BadSource{"row_outside_the_map", false, itemHead + "rare 1 10 moon-coin\n", "2:8", "outside the map"},
         BadSource{"not_a_number", false, itemHead + "rare -1 1 moon-coin\n", "2:6", "no column number"},
         BadSource{"too_few_values", false, itemHead + "rare 1 1\n", "2:1", "needs 3 values"},
         BadSource{"too_many_values", false, itemHead + "rare 1 1 moon-coin 4\n", "2:1", "needs 3 values"},
         BadSource{"no_columns_line", false, "rare 1 1 moon-coin\n", "1:1", "before the columns line"},
         BadSource{"wrong_columns", false, "columns x rare y\n", "1:1", "must read"},
-        BadSource{"same_place_twice", false, itemHead + "rare 1 1 moon-coin\nrare 1 1 rose-gem\n", "3:6", "same place"},
+        BadSource{"same_place_twice", false, itemHead + "rare 1 1 moon-coin\nrare 1 1 rose-gem\n", "3:6",
+                  "same place"},
         BadSource{"unknown_line", false, itemHead + "gem 1 1 moon-coin\n", "2:1", "unknown line 'gem'"},
-        BadSource{"unknown_look", true, gimmickHead + "gimmick 1 1 cloud still platform on\n", "2:13", "unknown look"},
+        BadSource{"unknown_look", true, gimmickHead + "gimmick 1 1 cloud still platform on\n", "2:13",
+                  "unknown look"},
         BadSource{"unknown_move", true, gimmickHead + "gimmick 1 1 plank-lift spin platform on\n", "2:24",
                   "unknown move 'spin'"},
-        BadSource{"unknown_kind", true, gimmickHead + "gimmick 1 1 plank-lift still wall on\n", "2:30", "unknown kind"},
+        BadSource{"unknown_kind", true, gimmickHead + "gimmick 1 1 plank-lift still wall on\n", "2:30",
+                  "unknown kind"},
         BadSource{"unknown_state", true, gimmickHead + "gimmick 1 1 plank-lift still block maybe\n", "2:36",
                   "unknown state"},
-        BadSource{"travel_leaves_the_map_sideways", true, gimmickHead + "gimmick 17 1 plank-lift right-and-back platform on\n",
-                  "2:9", "reaches column 20"},
-        BadSource{"travel_leaves_the_map_downwards", true, gimmickHead + "gimmick 1 8 plank-lift down-and-back platform on\n",
-                  "2:11", "reaches row 10"},
+        BadSource{"travel_leaves_the_map_sideways", true,
+                  gimmickHead + "gimmick 17 1 plank-lift right-and-back platform on\n", "2:9",
+                  "reaches column 20"},
+        BadSource{"travel_leaves_the_map_downwards", true,
+                  gimmickHead + "gimmick 1 8 plank-lift down-and-back platform on\n", "2:11",
+                  "reaches row 10"},
         BadSource{"gimmick_field_count", true, gimmickHead + "gimmick 1 1 plank-lift still platform\n", "2:1",
                   "needs 6 values"}),
     [](const ::testing::TestParamInfo<BadSource>& info) { return std::string(info.param.name); });
@@ -101,7 +109,8 @@ TEST(ItemSources, TheTutorialsSourcesFitItsMap) {
         << error.text();
     ItemStage stage;
     EXPECT_GE(parseItemTable(out.data(), (int32_t)out.size()), 3);
-    ASSERT_EQ(gimmickScriptCompile("t/gimmicks.txt", read(stagesRoot + "t/gimmicks.txt"), 82, 16, &out, &error), 0)
+    ASSERT_EQ(
+        gimmickScriptCompile("t/gimmicks.txt", read(stagesRoot + "t/gimmicks.txt"), 82, 16, &out, &error), 0)
         << error.text();
     EXPECT_GE(parseGimmickScript(out.data(), (int32_t)out.size()), 1);
 }

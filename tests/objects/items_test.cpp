@@ -27,7 +27,8 @@ TEST_P(ItemTableText, GivesItsTriples) {
     EXPECT_EQ(added, (int32_t)c.places.size());
     // The list holds the file's triples newest first, so it reads backwards.
     std::vector<RarePlace> got;
-    for (ObjectNode* n = rarePlaces.first(); n != nullptr; n = n->next) got.insert(got.begin(), *listPayload<RarePlace>(n));
+    for (ObjectNode* n = rarePlaces.first(); n != nullptr; n = n->next)
+        got.insert(got.begin(), *listPayload<RarePlace>(n));
     ASSERT_EQ(got.size(), c.places.size());
     for (size_t i = 0; i < got.size(); i++) {
         EXPECT_EQ(got[i].column, c.places[i].column) << i;
@@ -39,16 +40,21 @@ TEST_P(ItemTableText, GivesItsTriples) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ItemTableText,
-    ::testing::Values(TableCase{"one_triple", "3,4,5\n", {{3, 4, 5, 1}}},
-                      TableCase{"last_number_without_separator", "3,4,5", {}},
-                      TableCase{"two_triples_one_unended", "3,4,5,6,7,8", {{3, 4, 5, 1}}},
-                      TableCase{"commas_and_line_feeds_alike", "1\n2,3,4\n5\n6,", {{1, 2, 3, 1}, {4, 5, 6, 1}}},
-                      TableCase{"unfinished_triple_dropped", "1,2,3,4,5\n", {{1, 2, 3, 1}}},
-                      TableCase{"carriage_returns_kept_and_ignored", "10,20,2\r\n11,21,3\r\n",
-                                {{10, 20, 2, 1}, {11, 21, 3, 1}}},
-                      TableCase{"field_cut_after_30_characters", std::string(29, '0') + "12345,1,1\n", {{1, 1, 1, 1}}},
-                      TableCase{"nul_ends_the_text", std::string("1,2,3\n\0" "4,5,6\n", 13), {{1, 2, 3, 1}}},
-                      TableCase{"empty", "", {}}),
+    ::testing::Values(
+        TableCase{"one_triple", "3,4,5\n", {{3, 4, 5, 1}}},
+        TableCase{"last_number_without_separator", "3,4,5", {}},
+        TableCase{"two_triples_one_unended", "3,4,5,6,7,8", {{3, 4, 5, 1}}},
+        TableCase{"commas_and_line_feeds_alike", "1\n2,3,4\n5\n6,", {{1, 2, 3, 1}, {4, 5, 6, 1}}},
+        TableCase{"unfinished_triple_dropped", "1,2,3,4,5\n", {{1, 2, 3, 1}}},
+        TableCase{
+            "carriage_returns_kept_and_ignored", "10,20,2\r\n11,21,3\r\n", {{10, 20, 2, 1}, {11, 21, 3, 1}}},
+        TableCase{"field_cut_after_30_characters", std::string(29, '0') + "12345,1,1\n", {{1, 1, 1, 1}}},
+        TableCase{"nul_ends_the_text",
+                  std::string("1,2,3\n\0"
+                              "4,5,6\n",
+                              13),
+                  {{1, 2, 3, 1}}},
+        TableCase{"empty", "", {}}),
     [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 TEST(ItemTable, FileNamesPerStage) {
@@ -83,7 +89,8 @@ TEST(DroppedItems, EnemyDropsFollowTheBitsAndStopAt512) {
     ItemStage stage;
     dropEnemyItems(0, 0, 0x04 | 0x08 | 0x10);
     std::vector<int32_t> kinds;
-    for (ObjectNode* n = droppedItems.first(); n != nullptr; n = n->next) kinds.push_back(listPayload<DroppedItem>(n)->kind);
+    for (ObjectNode* n = droppedItems.first(); n != nullptr; n = n->next)
+        kinds.push_back(listPayload<DroppedItem>(n)->kind);
     EXPECT_EQ(kinds, (std::vector<int32_t>{6, 4, 2, 0}));
     EXPECT_EQ(droppedCount, 4);
     droppedCount = DroppedItemLimit - 2;
@@ -131,7 +138,8 @@ TEST(DroppedItems, BigItemsFallAndRestOnTheFloor) {
     ASSERT_TRUE(item->flags & ItemLanded);
     EXPECT_EQ((item->y >> 16) / 64, floorRow);
     int32_t restX = item->x, restY = item->y;
-    for (int i = 0; i < 30; i++) itemsUpdate();
+    for (int i = 0; i < 30; i++)
+        itemsUpdate();
     EXPECT_EQ(item->x, restX);
     EXPECT_EQ(item->y, restY);
     EXPECT_FALSE(item->flags & ItemHoming);
@@ -151,10 +159,10 @@ TEST(DroppedItems, SmallItemsHomeAtOnceAt8PixelsAFrame) {
 
 TEST(DroppedItems, ItemsFarOutsideTheViewAreLost) {
     ItemStage stage;
-    addItem(viewX + 300, viewY + 730, 1, ItemLanded);       // on the edge: kept
-    addItem(viewX + 300, viewY + 731, 1, ItemLanded);       // more than 250 below the view
-    addItem(viewX - 251, viewY + 100, 1, ItemLanded);       // left
-    addItem(viewX + 890, viewY - 250, 1, ItemLanded);       // corner: kept
+    addItem(viewX + 300, viewY + 730, 1, ItemLanded); // on the edge: kept
+    addItem(viewX + 300, viewY + 731, 1, ItemLanded); // more than 250 below the view
+    addItem(viewX - 251, viewY + 100, 1, ItemLanded); // left
+    addItem(viewX + 890, viewY - 250, 1, ItemLanded); // corner: kept
     itemsUpdate();
     EXPECT_EQ(count(droppedItems), 2);
     EXPECT_EQ(droppedCount, 2);
@@ -266,7 +274,8 @@ TEST(RareItems, ScanFivePlacesAFrameAndAppearNearTheView) {
     ItemStage stage;
     // Seven places in view; the table lists them in file order, the scan walks newest first.
     std::string text;
-    for (int i = 0; i < 7; i++) text += std::to_string(viewX / 64 + 1 + i) + "," + std::to_string(viewY / 64 + 2) + ",1\n";
+    for (int i = 0; i < 7; i++)
+        text += std::to_string(viewX / 64 + 1 + i) + "," + std::to_string(viewY / 64 + 2) + ",1\n";
     parseItemTable(text.data(), (int32_t)text.size());
     rareItemsPlace();
     EXPECT_EQ(count(rareItems), 5);
@@ -308,7 +317,8 @@ TEST(RareItems, CollectedOnceIsGoneLeftBehindComesBack) {
     EXPECT_EQ(popupCount, 1) << "reflect stock a multiple of 4 calls it out";
     // Walk away and back: it does not return.
     cameraX = 64 * 40 - 300;
-    for (int i = 0; i < 3; i++) rareItemsPlace(), rareItemsUpdate();
+    for (int i = 0; i < 3; i++)
+        rareItemsPlace(), rareItemsUpdate();
     ASSERT_EQ(count(rareItems), 1) << "the second place is in view now";
     cameraX = 64 * 20 - 300;
     rareItemsPlace();
@@ -323,21 +333,24 @@ TEST(RareItems, CollectedOnceIsGoneLeftBehindComesBack) {
     EXPECT_EQ(first->state, RarePresent);
     // Back at the second place: it comes again, once the place had been out of view.
     cameraX = 64 * 40 - 300;
-    for (int i = 0; i < 3; i++) rareItemsPlace();
+    for (int i = 0; i < 3; i++)
+        rareItemsPlace();
     EXPECT_EQ(count(rareItems), 1);
 }
 
 TEST(RareItems, SparklesEveryEighthFrameWithinTheEffectLimit) {
     ItemStage stage;
     listPushFront(&rareItems, RareItem{(viewX + 100) * px, (viewY + 100) * px, 0, 6, nullptr});
-    for (int i = 0; i < 16; i++) rareItemsUpdate();
+    for (int i = 0; i < 16; i++)
+        rareItemsUpdate();
     EXPECT_EQ(itemEffectCount, 2);
     const ItemEffect* e = listPayload<ItemEffect>(itemEffects.first());
     EXPECT_EQ(e->kind, ItemEffectSparkle);
     EXPECT_EQ(e->colour, 6);
     EXPECT_EQ(e->size, e->vx + e->vy);
     itemEffectCount = ItemEffectLimit;
-    for (int i = 0; i < 8; i++) rareItemsUpdate();
+    for (int i = 0; i < 8; i++)
+        rareItemsUpdate();
     EXPECT_EQ(count(itemEffects), 2) << "no sparkle past the limit";
     itemEffectCount = ItemEffectLimit - 3;
     placePlayer(viewX + 100 - 32, viewY + 100 - 32);
@@ -355,8 +368,10 @@ TEST(ItemEffects, SparklesFadeAndBurstsFallAway) {
     for (int i = 0; i < 100 && itemEffectCount > 0; i++) {
         itemEffectsUpdate();
         for (ObjectNode* n = itemEffects.first(); n != nullptr; n = n->next) {
-            if (listPayload<ItemEffect>(n)->kind == ItemEffectSparkle) sparkleFrames++;
-            else burstFrames++;
+            if (listPayload<ItemEffect>(n)->kind == ItemEffectSparkle)
+                sparkleFrames++;
+            else
+                burstFrames++;
         }
     }
     EXPECT_EQ(itemEffectCount, 0);

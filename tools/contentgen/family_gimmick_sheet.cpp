@@ -133,7 +133,8 @@ void crystalRaft(cairo_t* cr) {
         cairo_line_to(cr, ic[0] + 6, 16);
         cairo_line_to(cr, ic[0] + 0.5, ic[1]);
         cairo_close_path(cr);
-        setLinear(cr, ic[0] - 6, 16, ic[0] + 6, ic[1], {{0, iceBlue}, {0.6, hexRgb(0x7CC4F4)}, {1, hexRgb(0x2A5FA8)}});
+        setLinear(cr, ic[0] - 6, 16, ic[0] + 6, ic[1],
+                  {{0, iceBlue}, {0.6, hexRgb(0x7CC4F4)}, {1, hexRgb(0x2A5FA8)}});
         cairo_fill_preserve(cr);
         setColour(cr, inkColour);
         cairo_set_line_width(cr, 1.5);

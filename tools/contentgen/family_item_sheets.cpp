@@ -24,13 +24,13 @@ struct Hue {
 };
 // The hues of the rare items and of their effects, by kind.
 const Hue rareHues[8] = {
-    {creamWhite, hexRgb(0xE8E4F4), steelBlue},        // moon coin
-    {hexRgb(0xC8F5C0), leafGreen, leafDeep},          // leaf charm
-    {goldLight, gold, goldDeep},                      // sun crown
-    {iceBlue, hexRgb(0x7CC4F4), hexRgb(0x2A5FA8)},    // sky pearl
-    {hexRgb(0xFFB3BF), roseRed, hexRgb(0x9A1C36)},    // rose gem
-    {goldLight, hexRgb(0xFFD36A), goldDeep},          // star bell
-    {hexRgb(0xE2C8FF), hexRgb(0xA070F0), duskViolet}, // violet seal
+    {creamWhite, hexRgb(0xE8E4F4), steelBlue},         // moon coin
+    {hexRgb(0xC8F5C0), leafGreen, leafDeep},           // leaf charm
+    {goldLight, gold, goldDeep},                       // sun crown
+    {iceBlue, hexRgb(0x7CC4F4), hexRgb(0x2A5FA8)},     // sky pearl
+    {hexRgb(0xFFB3BF), roseRed, hexRgb(0x9A1C36)},     // rose gem
+    {goldLight, hexRgb(0xFFD36A), goldDeep},           // star bell
+    {hexRgb(0xE2C8FF), hexRgb(0xA070F0), duskViolet},  // violet seal
     {hexRgb(0xFFD0A8), emberOrange, hexRgb(0xA8401A)}, // ember lamp
 };
 
@@ -105,7 +105,8 @@ void heart(cairo_t* cr, double cx, double cy, double r) {
 // A four-pointed leaf-star: the bonus item.
 void leafStar(cairo_t* cr, double cx, double cy, double r) {
     starPath(cr, cx, cy, 4, r, r * 0.5, 0);
-    setRadial(cr, cx - r * 0.3, cy - r * 0.3, 0, r * 1.3, {{0, hexRgb(0xC8F5C0)}, {0.5, leafGreen}, {1, leafDeep}});
+    setRadial(cr, cx - r * 0.3, cy - r * 0.3, 0, r * 1.3,
+              {{0, hexRgb(0xC8F5C0)}, {0.5, leafGreen}, {1, leafDeep}});
     cairo_fill_preserve(cr);
     setColour(cr, inkColour);
     cairo_set_line_width(cr, r > 5 ? 1.5 : 1.2);
@@ -120,16 +121,25 @@ void drawItem(cairo_t* cr, int kind, double cx, double cy) {
     bool small = kind & 1;
     double r = small ? 4.6 : 6.8;
     switch (kind >> 1) {
-    case 0: coin(cr, cx, cy, r, {goldLight, gold, goldDeep}); break;
-    case 1: gem(cr, cx, cy, r + 0.6, {tealLight, teal, tealDeep}); break;
-    case 2: heart(cr, cx, cy + 0.5, r * 0.95); break;
-    default: leafStar(cr, cx, cy, r + 0.4); break;
+    case 0:
+        coin(cr, cx, cy, r, {goldLight, gold, goldDeep});
+        break;
+    case 1:
+        gem(cr, cx, cy, r + 0.6, {tealLight, teal, tealDeep});
+        break;
+    case 2:
+        heart(cr, cx, cy + 0.5, r * 0.95);
+        break;
+    default:
+        leafStar(cr, cx, cy, r + 0.4);
+        break;
     }
 }
 
 Picture itemSheet() {
     Canvas canvas(128, 16);
-    for (int kind = 0; kind < 8; kind++) drawItem(canvas.cr, kind, kind * 16 + 8, 8);
+    for (int kind = 0; kind < 8; kind++)
+        drawItem(canvas.cr, kind, kind * 16 + 8, 8);
     FinishOptions finish;
     return finishCanvas(canvas, finish);
 }
@@ -351,8 +361,8 @@ void emberLamp(cairo_t* cr, const Hue& h) {
 
 Picture rareSheet() {
     Canvas canvas(256, 32);
-    void (*const painters[8])(cairo_t*, const Hue&) = {moonCoin, leafCharm, sunCrown, skyPearl,
-                                                        roseGem,  starBell,  violetSeal, emberLamp};
+    void (*const painters[8])(cairo_t*, const Hue&) = {moonCoin, leafCharm, sunCrown,   skyPearl,
+                                                       roseGem,  starBell,  violetSeal, emberLamp};
     for (int kind = 0; kind < 8; kind++) {
         cairo_save(canvas.cr);
         cairo_translate(canvas.cr, kind * 32, 0);

@@ -76,8 +76,8 @@ int buildItemTables(BuildContext& context) {
     int failed = 0;
     for (char c : stageLetters) {
         std::string letter(1, c);
-        failed |= buildOne(context, letter, "items.txt", &itemTableCompile, "2/action/item/ir" + letter + ".txt",
-                           "item table");
+        failed |= buildOne(context, letter, "items.txt", &itemTableCompile,
+                           "2/action/item/ir" + letter + ".txt", "item table");
     }
     return failed;
 }

@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-const char* const rareItemNames[8] = {"moon-coin", "leaf-charm", "sun-crown", "sky-pearl",
+const char* const rareItemNames[8] = {"moon-coin", "leaf-charm", "sun-crown",   "sky-pearl",
                                       "rose-gem",  "star-bell",  "violet-seal", "ember-lamp"};
 
 std::vector<SourceLine> sourceWordLines(std::string_view text) {
@@ -26,7 +26,8 @@ std::vector<SourceLine> sourceWordLines(std::string_view text) {
             }
             if (c == '#') break;
             size_t from = i;
-            while (i < row.size() && row[i] != ' ' && row[i] != '\t' && row[i] != '\r' && row[i] != '#') i++;
+            while (i < row.size() && row[i] != ' ' && row[i] != '\t' && row[i] != '\r' && row[i] != '#')
+                i++;
             line.words.push_back({std::string(row.substr(from, i - from)), (int)from + 1});
         }
         if (!line.words.empty()) lines.push_back(std::move(line));
@@ -62,14 +63,15 @@ int rareIndex(const std::string& name) {
 
 std::string rareNameList() {
     std::string list;
-    for (int i = 0; i < 8; i++) list += (i ? ", " : "") + std::string(rareItemNames[i]);
+    for (int i = 0; i < 8; i++)
+        list += (i ? ", " : "") + std::string(rareItemNames[i]);
     return list;
 }
 
 } // namespace
 
-int itemTableCompile(const std::string& file, std::string_view text, int mapWidth, int mapHeight, std::string* out,
-                     StageSourceError* error) {
+int itemTableCompile(const std::string& file, std::string_view text, int mapWidth, int mapHeight,
+                     std::string* out, StageSourceError* error) {
     static const char* const columns[3] = {"x", "y", "rare"};
     bool seenColumns = false;
     std::set<std::pair<int, int>> places;
@@ -78,26 +80,34 @@ int itemTableCompile(const std::string& file, std::string_view text, int mapWidt
         const std::vector<SourceWord>& w = l.words;
         if (w[0].text == "columns") {
             if (seenColumns) return fail(error, file, l.line, w[0].column, "a second columns line");
-            if (w.size() != 4 || w[1].text != columns[0] || w[2].text != columns[1] || w[3].text != columns[2])
+            if (w.size() != 4 || w[1].text != columns[0] || w[2].text != columns[1] ||
+                w[3].text != columns[2])
                 return fail(error, file, l.line, w[0].column, "the columns line must read: columns x y rare");
             seenColumns = true;
             continue;
         }
         if (w[0].text != "rare")
-            return fail(error, file, l.line, w[0].column, "unknown line '" + w[0].text + "' (expected columns or rare)");
-        if (!seenColumns) return fail(error, file, l.line, w[0].column, "a rare item before the columns line");
+            return fail(error, file, l.line, w[0].column,
+                        "unknown line '" + w[0].text + "' (expected columns or rare)");
+        if (!seenColumns)
+            return fail(error, file, l.line, w[0].column, "a rare item before the columns line");
         if (w.size() != 4)
             return fail(error, file, l.line, w[0].column,
-                        "a rare item needs 3 values (x y rare), this line has " + std::to_string(w.size() - 1));
+                        "a rare item needs 3 values (x y rare), this line has " +
+                            std::to_string(w.size() - 1));
         int x, y;
-        if (sourceNumber(w[1].text, &x) != 0) return fail(error, file, l.line, w[1].column, "x is no column number");
-        if (sourceNumber(w[2].text, &y) != 0) return fail(error, file, l.line, w[2].column, "y is no row number");
+        if (sourceNumber(w[1].text, &x) != 0)
+            return fail(error, file, l.line, w[1].column, "x is no column number");
+        if (sourceNumber(w[2].text, &y) != 0)
+            return fail(error, file, l.line, w[2].column, "y is no row number");
         if (mapWidth > 0 && x >= mapWidth)
             return fail(error, file, l.line, w[1].column,
-                        "column " + std::to_string(x) + " is outside the map (0 to " + std::to_string(mapWidth - 1) + ")");
+                        "column " + std::to_string(x) + " is outside the map (0 to " +
+                            std::to_string(mapWidth - 1) + ")");
         if (mapHeight > 0 && y >= mapHeight)
             return fail(error, file, l.line, w[2].column,
-                        "row " + std::to_string(y) + " is outside the map (0 to " + std::to_string(mapHeight - 1) + ")");
+                        "row " + std::to_string(y) + " is outside the map (0 to " +
+                            std::to_string(mapHeight - 1) + ")");
         int kind = rareIndex(w[3].text);
         if (kind < 0)
             return fail(error, file, l.line, w[3].column,

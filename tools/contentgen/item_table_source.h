@@ -27,5 +27,5 @@ extern const char* const rareItemNames[8];
 
 // Compiles an item table source. mapWidth × mapHeight (in tiles) bounds the places; 0 for no
 // bound. Returns 0 with the game's text in *out, or 1 with *error set.
-int itemTableCompile(const std::string& file, std::string_view text, int mapWidth, int mapHeight, std::string* out,
-                     StageSourceError* error);
+int itemTableCompile(const std::string& file, std::string_view text, int mapWidth, int mapHeight,
+                     std::string* out, StageSourceError* error);

@@ -23,6 +23,7 @@ void plateArrives(TalkEffect* e) {
     e->vx = e->vy = 0;
     TalkEffect copy = *e;
     copy.variant = 1;
+    copy.age = 0;
     copy.alpha = plateAlpha;
     for (int32_t s = 4; s <= 32; s += 4) {
         copy.vx = s * one, copy.vy = 0;

@@ -90,6 +90,8 @@ char poseLetter(const std::string& who, int kind) {
 }
 
 const int glyphSizes[8] = {4, 8, 16, 24, 32, 48, 64, 96};
+// The blank the text keeps from the window's left and top edges, in pixels (glyph size B).
+constexpr int margin = 8;
 
 struct Compiler {
     std::string file;
@@ -101,6 +103,7 @@ struct Compiler {
     int talkLine = 0;
     int mode = 0;          // glyph mode of the markup inside the talk
     int glyphSize = 16;    // pen step, for the window's bounds
+    char sizeLetter = 'C'; // the size command that gives it
     int pageLines = 0;     // text lines since the last wait
     char window = 'A';     // the background a new page starts on
     bool unread = false;   // text typed since the last wait
@@ -131,6 +134,7 @@ struct Compiler {
         }
         if (w.size() == 2 && w[0] == "size" && w[1].size() == 1 && within(w[1][0], 'A', 'H')) {
             glyphSize = glyphSizes[w[1][0] - 'A'];
+            sizeLetter = w[1][0];
             *out += "!@" + w[1];
             return 0;
         }
@@ -149,7 +153,10 @@ struct Compiler {
         }
         if (w.size() == 1 && rawCommandKnown(w[0])) {
             if (w[0][1] == '=') window = w[0][2];
-            if (w[0][1] == '@' && within(w[0][2], 'A', 'H')) glyphSize = glyphSizes[w[0][2] - 'A'];
+            if (w[0][1] == '@' && within(w[0][2], 'A', 'H')) {
+                glyphSize = glyphSizes[w[0][2] - 'A'];
+                sizeLetter = w[0][2];
+            }
             if (w[0][1] == '$') mode = glyphModeOfChar(w[0][2]);
             *out += w[0];
             return 0;
@@ -201,10 +208,12 @@ struct Compiler {
         std::string nameMarkup, textMarkup;
         if (encode(name, line, column, &nameMarkup) != 0) return 1;
         if (encode(text, line, column + (int)name.size(), &textMarkup) != 0) return 1;
-        if ((glyphCount(nameMarkup) + glyphCount(textMarkup)) * glyphSize > 512)
+        if (margin + (glyphCount(nameMarkup) + glyphCount(textMarkup)) * glyphSize > 512)
             return failAt(line, column, "the line is wider than the window");
-        if (++pageLines * glyphSize > 96)
+        if (margin + ++pageLines * glyphSize > 96)
             return failAt(line, column, "the page holds more lines than the window: add a wait");
+        // The left margin: one blank glyph of the margin's size.
+        *out += std::string("!@B !@") + sizeLetter;
         if (!name.empty()) *out += std::string(colour) + nameMarkup + "!@a";
         *out += textMarkup + '\n';
         unread = true;
@@ -217,10 +226,12 @@ struct Compiler {
         talkLine = line;
         mode = 0;
         glyphSize = 16;
+        sizeLetter = 'C';
         pageLines = 0;
         window = 'A';
         unread = false;
         *out += "!=A";
+        topMargin();
         return 0;
     }
 
@@ -235,9 +246,15 @@ struct Compiler {
     int wait() {
         *out += "@\n!=";
         *out += window;
+        topMargin();
         pageLines = 0;
         unread = false;
         return 0;
+    }
+
+    // A page's text starts a margin below the window's top: one line break of the margin's size.
+    void topMargin() {
+        *out += std::string("!@B\n!@") + sizeLetter;
     }
 
     int castLine(std::string_view row, int line) {

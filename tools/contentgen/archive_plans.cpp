@@ -34,6 +34,8 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"stage clear sheet", buildStageClearSheet},
              {"ranking pictures", buildRankingPictures},
              {"replay list decoration", buildReplayTool},
+             {"option pictures", buildOptionPictures},
+             {"music and data room pictures", buildRoomPictures},
              {"tutorial tiles", buildTutorialTiles},
              {"player", buildPlayerBody},
              {"player sheets", buildPlayerSheets},

@@ -1,6 +1,7 @@
 // StageFrame and the stage title and action phases: their update and drawing orders.
 #include "stage/stage_phases.h"
 
+#include "bosses/boss.h"
 #include "combat/lasers.h"
 #include "graphics/blit_fill.h"
 #include "graphics/effects.h"
@@ -63,7 +64,7 @@ void actionObjectsUpdate() {
     itemEffectsUpdate();
     updateLasers();
     updateLaserEffects();
-    // The bosses update here.
+    updateBosses();
 }
 
 // Action update, step 6: every contact test in its order.
@@ -145,7 +146,8 @@ void actionPhaseUpdate() {
     stageEffectsUpdate();
     frontLayerUpdate();
     actionContacts();
-    // Every boss's player-attack test, then every boss's touch test.
+    bossesHitTest();
+    bossesTouchTest();
     startPause();
     if (stagePhase == PhaseAction) talkTriggerCheck();
     if (stagePhase == PhaseAction) checkGameOver();
@@ -160,7 +162,9 @@ void actionPhaseDraw(uint16_t* bits, int32_t pitch) {
     playerDraw(bits, pitch);
     playerEffectsDraw(bits, pitch);
     particlesDraw(bits, pitch);
-    // Every boss's body, second layer and effects draw here.
+    drawBossBodies(bits, pitch);
+    drawBossProjectiles(bits, pitch);
+    drawBossEffects(bits, pitch);
     gimmickDraw(bits, pitch);
     itemsDraw(bits, pitch);
     rareItemsDraw(bits, pitch);

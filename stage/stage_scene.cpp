@@ -1,6 +1,7 @@
 // StageStart, StageSetup, StageExit and StageRelease: loading, (re)building and freeing a run.
 #include "stage/stage_scene.h"
 
+#include "bosses/boss.h"
 #include "combat/enemies.h"
 #include "combat/lasers.h"
 #include "frontend/title.h"
@@ -156,7 +157,7 @@ void stageModulesReset() {
     itemsReset();
     lasersReset();
     frameInit();
-    // Bosses reset here.
+    resetStageBosses();
     gimmicksReset();
     screenOverlaysClear();
     popupClear();
@@ -192,6 +193,7 @@ void stageResourcesFree() {
     stageCombatFree();
     itemsRelease();
     freeLasers();
+    freeStageBosses();
     frameRelease();
     gimmickRelease();
     screenOverlaysClear();

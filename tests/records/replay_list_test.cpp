@@ -181,16 +181,16 @@ class ReplayRuns : public ::testing::Test {
 };
 
 TEST_F(ReplayRuns, ARunWithAPausePlaysBackToTheSameScoreAndPicture) {
-    // Run right and jump, pause at 820 and look through the menu, resume with Shift at 900.
-    std::string script = keys("pause.txt", "700 right down\n740 z down\n760 z up\n820 shift down\n821 shift up\n"
-                                           "830 down down\n831 down up\n840 z down\n841 z up\n850 x down\n"
-                                           "851 x up\n900 shift down\n901 shift up\n950 right up\n960 left down\n");
+    // Pause at 780 and look through the menu, resume with Shift at 830, then walk and jump.
+    std::string script = keys("pause.txt", "700 right down\n780 shift down\n781 shift up\n790 down down\n"
+                                           "791 down up\n800 z down\n801 z up\n810 x down\n811 x up\n"
+                                           "830 shift down\n831 shift up\n870 z down\n880 z up\n");
     fs::path record = folder / "pause.rep";
-    RunResult live = headless("--stage 9 --difficulty 0 --seed 4 --frames 1100 --hash --report --save-replay " +
+    RunResult live = headless("--stage 9 --difficulty 0 --seed 4 --frames 900 --hash --report --save-replay " +
                               record.string() + " " + script);
     ASSERT_EQ(live.code, 0) << live.out;
     // Playback enters through the replay list's start: one frame later.
-    RunResult played = headless("--replay " + record.string() + " --frames 1101 --hash --report");
+    RunResult played = headless("--replay " + record.string() + " --frames 901 --hash --report");
     ASSERT_EQ(played.code, 0) << played.out;
     EXPECT_EQ(played.out.substr(0, 16), live.out.substr(0, 16));
     EXPECT_EQ(fromScore(played.out), fromScore(live.out));
@@ -212,6 +212,21 @@ TEST_F(ReplayRuns, APlaybackEndsAtTheTitleAfterTheRetryItRecorded) {
     EXPECT_NE(played.out.find(" scene=title "), std::string::npos) << played.out;
     EXPECT_NE(played.out.find(" exit=1 "), std::string::npos) << played.out;
     EXPECT_EQ(played.out.find("frames=2000"), std::string::npos) << played.out;
+}
+
+TEST_F(ReplayRuns, ATutorialRunToItsGameOverPlaysBackToTheSameScoreAndPicture) {
+    std::string keys = "--keys " VANTOR_SOURCE_DIR "/tests/fixtures/tutorial_game_over.keys";
+    fs::path record = folder / "tutorial.rep";
+    RunResult live = headless("--stage 9 --difficulty 0 --seed 1 --until gameover --frames 6000 --hash --report "
+                              "--save-replay " + record.string() + " " + keys);
+    ASSERT_EQ(live.code, 0) << live.out;
+    RunResult played = headless("--replay " + record.string() + " --until gameover --frames 6000 --hash --report");
+    ASSERT_EQ(played.code, 0) << played.out;
+    EXPECT_EQ(played.out.substr(0, 16), live.out.substr(0, 16));
+    EXPECT_EQ(fromScore(played.out), fromScore(live.out));
+    // If the course changes, tutorial_game_over.keys needs new timings to reach the knock-out.
+    EXPECT_NE(live.out.find(" phase=4 "), std::string::npos) << live.out;
+    EXPECT_EQ(live.out.find(" score=0 "), std::string::npos) << live.out;
 }
 
 } // namespace

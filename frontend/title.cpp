@@ -1,8 +1,10 @@
 // The title scene's start, frame and release, and the rules that depend on where it came from.
 #include "frontend/title.h"
 
-#include "frontend/coming_soon.h"
+#include "frontend/data_room.h"
+#include "frontend/music_room.h"
 #include "frontend/opening.h"
+#include "frontend/option.h"
 #include "frontend/title_draw.h"
 #include "frontend/title_menu.h"
 #include "frontend/title_tiles.h"
@@ -42,13 +44,12 @@ namespace {
 const char* const titleMusicPath = "data/3/skovb00.oto";
 constexpr int64_t extraUnlockScore = 1200000; // the 40 best scores must add up to more
 
-// The scenes the title hands over to. Those not built yet are stood in for by the coming-soon
-// card, which comes back to the title the way the real scene will.
+// The scenes the title hands over to.
 SceneFunction const stageStartScene = StageStart;
-SceneFunction const dataRoomScene = comingSoonDataRoomStart;
+SceneFunction const dataRoomScene = dataRoomStart;
 SceneFunction const replayScene = replaySceneStart;
-SceneFunction const musicRoomScene = comingSoonMusicRoomStart;
-SceneFunction const optionScene = comingSoonOptionStart;
+SceneFunction const musicRoomScene = musicRoomStart;
+SceneFunction const optionScene = optionStart;
 
 // Coming back from the ranking, which always leaves for the title.
 bool cameFromRanking(SceneFunction previous) {

@@ -1,7 +1,9 @@
 // The title scene in the running program: the extra stage unlock from the score file, the
 // choices that leave it and come back, the music across scenes, and Quit.
-#include "frontend/coming_soon.h"
+#include "frontend/data_room.h"
+#include "frontend/music_room.h"
 #include "frontend/opening.h"
+#include "frontend/option.h"
 #include "frontend/title_menu.h"
 #include "graphics/transitions.h"
 #include "platform/audio.h"
@@ -106,17 +108,19 @@ TEST_F(TitleScene, TheTutorialAndTheExtraStageAreConfirmedFirst) {
     }
 }
 
-TEST_F(TitleScene, AStandInSceneReturnsToTheTitle) {
+TEST_F(TitleScene, TheOptionSceneReturnsToTheTitle) {
     std::vector<HeadlessEvent> events;
     for (uint32_t i = 0; i < 5; i++)
         press(&events, 2 + 2 * i, KEY_DOWN); // option (entry 1 skipped)
-    press(&events, 14, KEY_Z);               // noise for 65 frames, release at 79, the card starts at 80
-    press(&events, 130, KEY_X);              // back: 41 frames of fade, release at 171, title start at 172
-    EXPECT_EQ(run(400, events), 0);
-    EXPECT_EQ(comingSoonKind, ComingSoonOption);
+    press(&events, 14, KEY_Z);               // noise for 65 frames, release at 79, the option starts at 80
+    press(&events, 300, KEY_X);              // once loaded: darkened for 71 frames, then the title starts
+    EXPECT_EQ(run(700, events), 0);
     EXPECT_EQ(previousScene, titleStart);
-    // Coming back from the option scene the old picture shrinks away for 161 frames (173 … 333).
-    EXPECT_EQ(titleActionTimer, 400 - 334);
+    EXPECT_EQ(optionCursor, nullptr);
+    EXPECT_EQ(optionSaveResult, 0);
+    // Coming back from the option scene the old picture shrinks away for 161 frames.
+    EXPECT_GT(titleActionTimer, 0);
+    EXPECT_LT(titleActionTimer, 700 - 80 - 220 - 71 - 161);
     EXPECT_EQ(titleCursor, 0);
 }
 
@@ -140,14 +144,10 @@ TEST(TitleRules, MusicAndOpeningTransitionFollowThePreviousScene) {
         int continues;
         TransitionFunction transition;
     } cases[] = {
-        {"opening", openingStart, 0, fadeIn},
-        {"stage", StageSetup, 0, fadeIn},
-        {"ranking", rankingStart, 0, fadeIn},
-        {"data room", comingSoonDataRoomStart, 1, fadeIn},
-        {"replay list", replaySceneStart, 1, fadeIn},
-        {"option", comingSoonOptionStart, 1, shrink},
-        {"music room", comingSoonMusicRoomStart, 0, shatter},
-        {"nothing", nullptr, 0, nullptr},
+        {"opening", openingStart, 0, fadeIn},         {"stage", StageSetup, 0, fadeIn},
+        {"ranking", rankingStart, 0, fadeIn},         {"data room", dataRoomStart, 1, fadeIn},
+        {"replay list", replaySceneStart, 1, fadeIn}, {"option", optionStart, 1, shrink},
+        {"music room", musicRoomStart, 0, shatter},   {"nothing", nullptr, 0, nullptr},
         {"the title itself", titleStart, 0, nullptr},
     };
     for (const Case& c : cases) {
@@ -202,10 +202,10 @@ TEST_F(TitleMusic, ContinuesFromTheRoomsThatKeepItAndRestartsAfterTheOthers) {
         SceneFunction previous;
         bool continues;
     } cases[] = {
-        {"option", TitleEntryOption, comingSoonOptionStart, true},
-        {"data room", TitleEntryDataRoom, comingSoonDataRoomStart, true},
+        {"option", TitleEntryOption, optionStart, true},
+        {"data room", TitleEntryDataRoom, dataRoomStart, true},
         {"replay list", TitleEntryReplay, replaySceneStart, true},
-        {"music room", TitleEntryMusicRoom, comingSoonMusicRoomStart, false},
+        {"music room", TitleEntryMusicRoom, musicRoomStart, false},
         {"stage", TitleEntryStart, StageSetup, false},
     };
     for (const Case& c : cases) {

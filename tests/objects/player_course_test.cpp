@@ -28,7 +28,8 @@ TEST(PlayerCourse, WalksTheTutorialFromStartToGoal) {
     PlayerStage stage({"."});
     loadTutorialMap();
     playerInit(); // with the entrance
-    const int jumps[] = {264, 376, 747, 859, 925, 947, 1200, 1256, 1312}; // as tests/fixtures/tutorial_course.keys
+    // Frames from the stage set-up, for the map alone (no talks stop the walk, no enemies).
+    const int jumps[] = {264, 376, 747, 859, 925, 947, 1200, 1256, 1312};
     bool rodeConveyor = false, tripleJumped = false, jumpedSpikes = false;
     for (int f = 0; f < 1700; ++f) {
         uint32_t held = f >= 160 ? KeyRight : 0;

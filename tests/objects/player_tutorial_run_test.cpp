@@ -1,6 +1,7 @@
 // The whole game run headless on the tutorial: the committed key script walks the course from
-// the start (run, pits, planks, conveyor, spikes, the one-, two- and three-jump climbs) and the
-// run's report shows the player alive and far to the right of where a run without keys stays.
+// the start through its talks (run, pits, planks, conveyor, spikes, the one-, two- and three-jump
+// climbs) to the last talk, which clears the stage; the run's report shows the player alive,
+// unhurt and far to the right of where a run without keys stays.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -35,7 +36,8 @@ class PlayerTutorialRun : public ::testing::Test {
     // Starts the tutorial for `frames` frames in the data folder of `run`; finish reads the report.
     FILE* start(const char* run, const std::string& keys, int frames) {
         std::string command = std::string(VANTOR_HEADLESS_PATH) + " --data " + (root / run).string() +
-                              " --stage 9 --difficulty 0 --seed 1 --frames " + std::to_string(frames) + " --report";
+                              " --stage 9 --difficulty 0 --seed 1 --until clear --frames " +
+                              std::to_string(frames) + " --report";
         if (!keys.empty()) command += " --keys " + keys;
         return popen((command + " 2>/dev/null").c_str(), "r");
     }
@@ -61,20 +63,21 @@ class PlayerTutorialRun : public ::testing::Test {
 TEST_F(PlayerTutorialRun, TheCourseScriptCrossesTheTutorialAlive) {
     const std::string keys = std::string(VANTOR_SOURCE_DIR) + "/tests/fixtures/tutorial_course.keys";
     ASSERT_TRUE(fs::exists(keys));
-    // The walk reaches the goal lawn by frame 2100; the run without keys only has to get past
-    // the entrance into the action phase.
-    // Both runs at once.
-    FILE* walkedRun = start("walked", keys, 2200);
+    // The walk clears the stage by frame 1750; the run without keys only has to get past the
+    // entrance into the action phase. Both run at once.
+    FILE* walkedRun = start("walked", keys, 2400);
     FILE* idleRun = start("idle", "", 1000);
     auto idle = finish(idleRun);
     auto walked = finish(walkedRun);
     ASSERT_EQ(walked["scene"], "stage");
     ASSERT_EQ(idle["scene"], "stage");
-    EXPECT_GT(std::stoi(walked["hp"]), 0);
+    EXPECT_EQ(walked["cleared"], "yes");
+    EXPECT_EQ(walked["hp"], "4");
     EXPECT_GT(std::stoi(walked["x"]), std::stoi(idle["x"]));
     // Standing on the goal lawn past its sign (column 72), not stuck at its foot.
     EXPECT_GE(std::stoi(walked["x"]), 72 * 64);
     EXPECT_EQ(walked["y"], "384");
+    EXPECT_EQ(idle["cleared"], "no");
     // Without keys the hero stays where the stage put it.
     EXPECT_EQ(idle["x"], "384");
     EXPECT_EQ(idle["hp"], "4");

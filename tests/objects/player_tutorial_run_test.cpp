@@ -63,7 +63,7 @@ class PlayerTutorialRun : public ::testing::Test {
 TEST_F(PlayerTutorialRun, TheCourseScriptCrossesTheTutorialAlive) {
     const std::string keys = std::string(VANTOR_SOURCE_DIR) + "/tests/fixtures/tutorial_course.keys";
     ASSERT_TRUE(fs::exists(keys));
-    // The walk clears the stage by frame 1750; the run without keys only has to get past the
+    // The walk clears the stage by frame 1720; the run without keys only has to get past the
     // entrance into the action phase. Both run at once.
     FILE* walkedRun = start("walked", keys, 2400);
     FILE* idleRun = start("idle", "", 1000);

@@ -2,26 +2,55 @@
 #include "graphics/blit_rotate.h"
 
 #include "graphics/blit_common.h"
+#include "graphics/blit_wide.h"
 #include "shell/sine.h"
 
 namespace {
 
-// Narrows the steps k = first … end − 1 of a row to those where lo ≤ m + step·k < hi may hold.
-// Worked in floating point (an integer division per row costs as much as the row), and kept
-// two steps wider on each side than needed: the per-pixel test stays the judge.
-void narrowSpan(int64_t m, int64_t step, int64_t lo, int64_t hi, int64_t* first, int64_t* end) {
+// The smallest k of first … end at which the monotone test holds (false below it, true from it
+// on), or end when it holds nowhere. guess is an estimate; the tests move it to the exact answer
+// in a step or two, so that no row needs an integer division.
+template <class Test> int64_t firstHolding(double guess, int64_t first, int64_t end, Test holds) {
+    int64_t k = guess <= (double)first ? first : guess >= (double)end ? end : (int64_t)guess;
+    while (k > first && holds(k - 1))
+        k--;
+    while (k < end && !holds(k))
+        k++;
+    return k;
+}
+
+// Narrows the steps k = first … end − 1 of a row to exactly those where lo ≤ m + step·k < hi.
+// inverse is 1 / step (unused when step is 0).
+void narrowSpan(int64_t m, int64_t step, double inverse, int64_t lo, int64_t hi, int64_t* first, int64_t* end) {
     if (step == 0) {
         if (m < lo || m >= hi) *end = *first;
         return;
     }
-    double a = (double)((step > 0 ? lo : hi) - m) / (double)step;
-    double b = (double)((step > 0 ? hi : lo) - m) / (double)step;
-    if (a > (double)*end || b < (double)*first) {
-        *end = *first;
-        return;
+    auto at = [&](int64_t k) { return m + step * k; };
+    double toLo = (double)(lo - m) * inverse, toHi = (double)(hi - m) * inverse;
+    int64_t f = *first, e = *end, start, stop;
+    if (step > 0) {
+        start = firstHolding(toLo, f, e, [&](int64_t k) { return at(k) >= lo; });
+        stop = firstHolding(toHi, start, e, [&](int64_t k) { return at(k) >= hi; });
+    } else {
+        start = firstHolding(toHi, f, e, [&](int64_t k) { return at(k) < hi; });
+        stop = firstHolding(toLo, start, e, [&](int64_t k) { return at(k) < lo; });
     }
-    *first = std::max(*first, (int64_t)a - 2);
-    *end = std::min(*end, (int64_t)b + 2);
+    *first = start;
+    *end = stop;
+}
+
+template <RotateOp op> inline void rotatePixel(uint16_t* d, uint16_t s, int32_t a) {
+    if (op == rotateCopy) *d = s;
+    if (op == rotateAdd) *d = addExact(s, *d, a);
+    if (op == rotateAlpha) *d = blendExact(s, *d, a);
+}
+
+// Whether the AVX2 rows may sample this source: its pixels from the first to the last lie in
+// one block of memory and every offset among them fits 32 bits.
+bool wideRotateSource(const RotateSource& source) {
+    return blitSimd && blitWide && source.w < 16384 && source.h < 16384 && source.pitch >= source.w &&
+           (int64_t)source.h * source.pitch < ((int64_t)1 << 30) && (source.w > 1 || source.h > 1);
 }
 
 template <RotateOp op>
@@ -32,27 +61,33 @@ void rotateWalk(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, const R
     int64_t top = std::max<int64_t>((int64_t)cy - r, clipTop),
             bottom = std::min<int64_t>((int64_t)cy + r, clipBottom);
     if (left >= right || top >= bottom) return;
-    const uint64_t w = (uint64_t)source.w, h = (uint64_t)source.h;
     const int64_t halfW = source.w >> 1, halfH = source.h >> 1;
+    const int64_t loX = -halfW * 65536, hiX = ((int64_t)source.w - halfW) * 65536;
+    const int64_t loY = -halfH * 65536, hiY = ((int64_t)source.h - halfH) * 65536;
+    const double inverseC = stepC != 0 ? 1.0 / (double)stepC : 0.0, inverseS = stepS != 0 ? 1.0 / (double)stepS : 0.0;
     const uint16_t* base = pixelAt(source.pixels, source.pitch, source.sx, source.sy);
+    const bool wide = wideRotateSource(source);
+    const WideRotateRows rows{base, source.pitch, (int32_t)halfW, (int32_t)halfH, (int32_t)stepC, (int32_t)stepS,
+                              (int32_t)((int64_t)(source.h - 1) * source.pitch + source.w - 1), (int32_t)op, a};
     const int64_t u0 = left - cx;
     for (int64_t y = top; y < bottom; y++) {
         int64_t v = y - cy;
         // Source offsets from the centre in 16.16 at the row's first pixel.
         int64_t mx0 = stepC * u0 + stepS * v, my0 = stepS * u0 - stepC * v;
         int64_t first = 0, end = right - left;
-        narrowSpan(mx0, stepC, -halfW * 65536, ((int64_t)source.w - halfW) * 65536, &first, &end);
-        narrowSpan(my0, stepS, -halfH * 65536, ((int64_t)source.h - halfH) * 65536, &first, &end);
+        narrowSpan(mx0, stepC, inverseC, loX, hiX, &first, &end);
+        narrowSpan(my0, stepS, inverseS, loY, hiY, &first, &end);
+        if (first >= end) continue;
         uint16_t* d = pixelAt(dst, dstPitch, (int32_t)left, (int32_t)y);
         int64_t mx = mx0 + stepC * first, my = my0 + stepS * first;
+        // Every sample of [first, end) lies in the source, so its 16.16 offsets fit 32 bits.
+        if (wide && end - first >= 8) {
+            wideRotateRow(rows, d + first, (int32_t)(end - first), (int32_t)mx, (int32_t)my);
+            continue;
+        }
         for (int64_t k = first; k < end; k++, mx += stepC, my += stepS) {
-            uint64_t px = (uint64_t)(halfW + (mx >> 16)), py = (uint64_t)(halfH + (my >> 16));
-            if (px >= w || py >= h) continue;
-            uint16_t s = base[(ptrdiff_t)py * source.pitch + (ptrdiff_t)px];
-            if (s == 0) continue;
-            if (op == rotateCopy) d[k] = s;
-            if (op == rotateAdd) d[k] = addExact(s, d[k], a);
-            if (op == rotateAlpha) d[k] = blendExact(s, d[k], a);
+            uint16_t s = base[(ptrdiff_t)(halfH + (my >> 16)) * source.pitch + (ptrdiff_t)(halfW + (mx >> 16))];
+            if (s != 0) rotatePixel<op>(d + k, s, a);
         }
     }
 }

@@ -27,3 +27,15 @@ bool wideAlphaRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitc
 // The keyed copy with AVX-512 masked stores (graphics/blit_masked_avx512.cpp), h rows of w
 // pixels, w a multiple of 4.
 void maskedKeyedRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitch, int32_t w, int32_t h);
+
+// One rotated or scaled sprite for the AVX2 rows: the source's first pixel and pitch, the centre
+// offsets (w >> 1, h >> 1), the 16.16 steps per destination pixel, the offset of the source's last
+// pixel from its first, the pixel operation (0 copy, 1 exact additive, 2 exact alpha) and its
+// weight (1 … 0x10000).
+struct WideRotateRows {
+    const uint16_t* base;
+    int32_t pitch, halfW, halfH, stepC, stepS, lastOffset, op, alpha;
+};
+// count ≥ 8 destination pixels from d, every one of whose samples lies in the source; the first
+// sample is at the 16.16 offsets (mx, my) from the centre. A source pixel 0 is skipped.
+void wideRotateRow(const WideRotateRows& rows, uint16_t* d, int32_t count, int32_t mx, int32_t my);

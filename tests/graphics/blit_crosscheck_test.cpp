@@ -208,7 +208,6 @@ std::string pathTestName(const ::testing::TestParamInfo<int>& info) {
     return names[info.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, BlitCrossCheckPaths, ::testing::Values(0, 1, 2, 3), pathTestName);
 
 TEST(BlitCrossCheck, GreyInPlaceMatchesCopy) {
     std::mt19937 rng(77);
@@ -345,32 +344,77 @@ void expectRotate(const RotateCase& c, const RotateCall& k, const Canvas& before
 
 } // namespace
 
-TEST(BlitCrossCheck, RotatedMembersMatchTheMapping) {
+// Small sprites on a small canvas (every clip case), then large ones whose rows run long enough
+// for the eight-at-a-time steps and their overlapping last step.
+TEST_P(BlitCrossCheckPaths, RotatedMembersMatchTheMapping) {
+    BlitPathScope path(GetParam());
+    if (!path.available) GTEST_SKIP() << "this processor has no " << blitPathName(GetParam());
     sinTableBuild();
-    std::mt19937 rng(4242);
+    std::mt19937 rng(4242 + GetParam());
     auto range = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     static const int32_t scales[] = {0, 3, 4, 7, 100, 0x4000, 0x8000, 0xFFFF, 0x10000, 0x18000, 0x30000};
-    Canvas src(48, 48), dst(90, 70);
-    for (const RotateCase& c : rotateCases) {
-        for (int trial = 0; trial < 150; trial++) {
-            ClipScope scope(0, 0, 90, 70);
-            randomClip(rng, 90, 70);
-            fillRandom(src, rng, 30);
-            fillRandom(dst, rng, 10);
-            RotateCall k;
-            k.n = range(1, 40);
-            k.sx = range(0, 48 - k.n);
-            k.sy = range(0, 48 - k.n);
-            k.cx = range(-30, 120);
-            k.cy = range(-30, 100);
-            k.angle = range(-600, 1100);
-            k.scale = trial % 2 ? scales[range(0, (int)std::size(scales) - 1)] : range(4, 0x28000);
-            k.alpha = std::max(0, randomAlpha(rng));
-            Canvas before = dst;
-            c.member(dst, src, k);
-            expectRotate(c, k, before, src, dst);
-            if (HasFailure()) return;
+    struct Size {
+        int source, width, height, largest, trials;
+    };
+    for (const Size& size : {Size{48, 90, 70, 40, 90}, Size{136, 200, 180, 128, 6}}) {
+        Canvas src(size.source, size.source), dst(size.width, size.height);
+        for (const RotateCase& c : rotateCases) {
+            for (int trial = 0; trial < size.trials; trial++) {
+                ClipScope scope(0, 0, size.width, size.height);
+                randomClip(rng, size.width, size.height);
+                fillRandom(src, rng, 30);
+                fillRandom(dst, rng, 10);
+                RotateCall k;
+                k.n = range(1, size.largest);
+                k.sx = range(0, size.source - k.n);
+                k.sy = range(0, size.source - k.n);
+                k.cx = range(-30, size.width + 30);
+                k.cy = range(-30, size.height + 30);
+                k.angle = range(-600, 1100);
+                k.scale = trial % 2 ? scales[range(0, (int)std::size(scales) - 1)] : range(4, 0x28000);
+                k.alpha = std::max(0, randomAlpha(rng));
+                Canvas before = dst;
+                c.member(dst, src, k);
+                expectRotate(c, k, before, src, dst);
+                if (HasFailure()) return;
+            }
         }
+    }
+}
+
+// Non-square sources through the shared walk, with each radius and weight, and a source whose
+// last pixel is the last of its block of memory (a sample may not read past it).
+TEST_P(BlitCrossCheckPaths, RotatedRectanglesMatchTheMapping) {
+    BlitPathScope path(GetParam());
+    if (!path.available) GTEST_SKIP() << "this processor has no " << blitPathName(GetParam());
+    sinTableBuild();
+    std::mt19937 rng(31 + GetParam());
+    auto range = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    Canvas dst(120, 100);
+    for (int trial = 0; trial < 120; trial++) {
+        int32_t w = range(1, 70), h = range(1, 70), pitch = w + range(0, 9);
+        std::vector<uint16_t> pixels((size_t)pitch * (h - 1) + w);
+        for (uint16_t& p : pixels)
+            p = range(0, 2) == 0 ? 0 : (uint16_t)range(1, 0xFFFF);
+        Canvas src(pitch, h); // the same pixels, for the reference
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++)
+                src.at(x, y) = pixels[(size_t)y * pitch + x];
+        ClipScope scope(0, 0, 120, 100);
+        randomClip(rng, 120, 100);
+        fillRandom(dst, rng, 10);
+        int32_t cx = range(-20, 140), cy = range(-20, 120), radius = range(1, 60), op = trial % 3;
+        int32_t stepC = range(-0x30000, 0x30000), stepS = trial % 5 == 0 ? 0 : range(-0x30000, 0x30000);
+        int32_t alpha = op == 0 ? 0 : std::max(1, randomAlpha(rng));
+        Canvas expected = dst;
+        blitRotateMapped(dst.origin(), dst.pitch, cx, cy, {pixels.data(), pitch, 0, 0, w, h}, radius, stepC, stepS,
+                         (RotateOp)op, alpha);
+        referenceRotate(expected, cx, cy, src, 0, 0, w, h, radius, stepC, stepS, [&](uint16_t& d, uint16_t s) {
+            d = op == 0 ? s : op == 1 ? ruleAddExact(s, d, alpha) : ruleAlphaExact(s, d, alpha);
+        });
+        ASSERT_TRUE(dst == expected) << "source " << w << "x" << h << " op " << op << " centre (" << cx << ", "
+                                     << cy << ") radius " << radius << " steps " << stepC << ", " << stepS
+                                     << " alpha " << alpha;
     }
 }
 
@@ -386,3 +430,5 @@ TEST(BlitCrossCheck, RotatedMembersDrawNothingForNegativeWeights) {
     blitRotateScaleAlpha(dst.origin(), dst.pitch, 32, 32, src.origin(), src.pitch, 0, 0, 32, 0x10000, 40, -1);
     EXPECT_TRUE(dst == before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, BlitCrossCheckPaths, ::testing::Values(0, 1, 2, 3), pathTestName);

@@ -36,12 +36,16 @@ void blitColumnsKeyed(uint16_t* dst, int32_t dstPitch, int32_t x, int32_t w, con
                       int32_t srcPitch, int32_t sx, int32_t sy) {
     BlitRect r;
     if (!blitClip(x, 0, w, 480, sx, sy, false, &r)) return;
-    for (int32_t y = 0; y < r.h; y++) {
-        uint16_t* d = pixelAt(dst, dstPitch, r.dx, r.dy + y);
-        const uint16_t* s = pixelAt(src, srcPitch, r.sx, r.sy + y);
-        for (int32_t i = 0; i < r.w; i++)
+    // The keyed copy gives every pixel its rule, so the vector rows take the columns up to the
+    // last multiple of four and the up to three after them go one at a time.
+    int32_t whole = r.w & ~3;
+    uint16_t* d = pixelAt(dst, dstPitch, r.dx, r.dy);
+    const uint16_t* s = pixelAt(src, srcPitch, r.sx, r.sy);
+    if (whole > 0) blitKeyedRows(d, dstPitch, s, srcPitch, whole, r.h);
+    if (whole == r.w) return;
+    for (int32_t y = 0; y < r.h; y++, d += dstPitch, s += srcPitch)
+        for (int32_t i = whole; i < r.w; i++)
             if (s[i] != 0) d[i] = s[i];
-    }
 }
 
 void blitDissolve(uint16_t* dst, int32_t dstPitch, const uint16_t* src, int32_t srcPitch, int32_t sy,

@@ -9,6 +9,7 @@
 #include "graphics/blit_fill.h"
 #include "graphics/blit_grey.h"
 #include "graphics/blit_rotate.h"
+#include "graphics/blit_screen.h"
 #include "shell/sine.h"
 
 #include <functional>
@@ -343,6 +344,27 @@ void expectRotate(const RotateCase& c, const RotateCall& k, const Canvas& before
 }
 
 } // namespace
+
+// The full-height keyed strips: every width, not only multiples of four, pixel by pixel.
+TEST_P(BlitCrossCheckPaths, KeyedColumnsMatchTheirRule) {
+    BlitPathScope path(GetParam());
+    if (!path.available) GTEST_SKIP() << "this processor has no " << blitPathName(GetParam());
+    std::mt19937 rng(808 + GetParam());
+    auto range = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    Canvas src(80, 500), dst(72, 480);
+    for (int trial = 0; trial < 40; trial++) {
+        ClipScope scope(0, 0, 72, 480);
+        randomClip(rng, 72, 480);
+        fillRandom(src, rng, 40);
+        fillRandom(dst, rng, 10);
+        int32_t x = range(-10, 70), w = range(0, 45), sx = range(10, 80 - 45), sy = range(0, 20);
+        Canvas expected = dst;
+        blitColumnsKeyed(dst.origin(), dst.pitch, x, w, src.origin(), src.pitch, sx, sy);
+        referenceCopy(expected, x, 0, w, 480, src, sx, sy, false, false,
+                      [](uint16_t s, uint16_t d) { return s ? s : d; });
+        ASSERT_TRUE(dst == expected) << "x " << x << " w " << w << " from (" << sx << ", " << sy << ")";
+    }
+}
 
 // Small sprites on a small canvas (every clip case), then large ones whose rows run long enough
 // for the eight-at-a-time steps and their overlapping last step.

@@ -52,6 +52,8 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"gimmick scripts", buildGimmickScripts},
              {"talks", buildDialogues},
              {"talk sheets", buildTalkSheets},
+             {"boss bodies", buildBossBodies},
+             {"boss sheets", buildBossSheets},
          }},
         {"4",
          {

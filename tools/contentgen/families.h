@@ -58,6 +58,9 @@ int buildTalkFont(BuildContext& context); // 2/action/subscene/talkfont.gif
 int buildDialogues(BuildContext& context);
 // 2/action/subscene/talkwindow.gif, talkeffectname.gif, talkeffectdead.gif
 int buildTalkSheets(BuildContext& context);
+// 2/action/boss/bossNNN/bossNNN.gif for the ten boss modules, and their tool, bullet and effect sheets.
+int buildBossBodies(BuildContext& context);
+int buildBossSheets(BuildContext& context);
 int buildTitleBackground(BuildContext& context); // 2/titlebg.jpg
 int buildTitleSheet(BuildContext& context); // 2/titletool.gif (menu labels, cursor, floating tiles)
 // Every content/stages/<letter>/ with tiles.txt and map.txt: 2/action/stage/s<letter>.map, h<letter>.txt.

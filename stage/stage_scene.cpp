@@ -122,7 +122,7 @@ int stageModulesLoad() {
     if (stageCombatLoad() != 0) return 1;
     if (itemsLoad() != 0) return 1;
     if (loadLaserImages() != 0 || loadLaserSounds() != 0) return 1;
-    // The stage's bosses join here.
+    if (loadStageBosses() != 0) return 1;
     if (frameLoad() != 0) return 1;
     if (gimmickLoad() != 0) return 1;
     if (surfaceCreate(&overlayScratch, 640, 480) != 0) return 1;

@@ -201,6 +201,10 @@ void commandFlag(char c, bool set) {
 
 // `!` + c + p at the cursor. Returns the step's result.
 int runCommand(char c, char p) {
+    if (c == 0) {
+        talkCursor++; // a '!' at the very end: step onto the NUL, which ends the talk
+        return 0;
+    }
     switch (c) {
     case '#': talkCursor += 2; return 1;
     case '/': return 2;
@@ -228,7 +232,7 @@ int runCommand(char c, char p) {
         return 0;
     }
     // A command cut off by the end of the script: step onto the NUL, which ends the talk.
-    talkCursor += 1 + (c != 0);
+    talkCursor += 2;
     return 0;
 }
 

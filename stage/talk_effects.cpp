@@ -42,13 +42,13 @@ void plateArrives(TalkEffect* e) {
 
 // A plate effect's step. Returns false when it is to be removed.
 bool plateStep(TalkEffect* e) {
-    e->x += e->vx;
-    e->y += e->vy;
-    if (e->variant == 0 && e->x <= e->targetX) plateArrives(e);
     if (e->variant == 1 && e->age >= 15) {
         e->vx = e->vy = 0;
         e->variant = 2;
     }
+    e->x += e->vx;
+    e->y += e->vy;
+    if (e->variant == 0 && e->x <= e->targetX) plateArrives(e);
     if (e->variant == 3 && e->age == 30) {
         TalkEffect banner{};
         banner.kind = TalkBanner;
@@ -75,7 +75,7 @@ bool bannerStep(TalkEffect* e) {
 
 bool flashStep(TalkEffect* e) {
     e->alpha += e->age < 30 ? 2184 : -2184;
-    return e->age < 60;
+    return e->age + 1 < 60; // gone once it is 60 frames old
 }
 
 // The top-left corner of picture p's block in the name sheet.

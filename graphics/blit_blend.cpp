@@ -141,6 +141,7 @@ static void alphaRows(const CopyJob& job, uint32_t a8, uint32_t ia8, bool keyed)
 static void addRows(const CopyJob& job, uint32_t a8) {
 #if defined(__SSE2__)
     if (blitSimd) {
+        if (blitWide && wideAddRows(job.d, job.dPitch, job.s, job.sPitch, job.w, job.h, a8)) return;
         const __m128i av = _mm_set1_epi16((short)a8);
         return simdRows<true>(job, [=](__m128i sv, __m128i dv) { return addLanes(sv, dv, av); });
     }

@@ -24,6 +24,10 @@ bool wideKeyedRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitc
 // transparent pixel blends with itself, which gives it back unchanged.
 bool wideAlphaRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitch, int32_t w, int32_t h,
                    uint32_t a8, uint32_t ia8, bool keyed);
+// Fast additive blend per channel min(max, d + (((s8·a8) >> 8) >> shift)), a8 = 0 … 256 (s8 the
+// source channel widened to 8 bits, shift 3 for R and B and 2 for G).
+bool wideAddRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitch, int32_t w, int32_t h,
+                 uint32_t a8);
 // The keyed copy with AVX-512 masked stores (graphics/blit_masked_avx512.cpp), h rows of w
 // pixels, w a multiple of 4.
 void maskedKeyedRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitch, int32_t w, int32_t h);

@@ -131,6 +131,51 @@ bool wideAlphaRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitc
     return true;
 }
 
+namespace {
+
+// As the SSE2 rows of graphics/blit_blend.cpp: per channel min(max, d + (((s8·a8) >> 8) >> shift)).
+inline __m256i addLanes(__m256i sv, __m256i dv, __m256i a8) {
+    const __m256i five = _mm256_set1_epi16(31), six = _mm256_set1_epi16(63);
+    __m256i sr = _mm256_srli_epi16(sv, 11), sg = _mm256_and_si256(_mm256_srli_epi16(sv, 5), six),
+            sb = _mm256_and_si256(sv, five);
+    __m256i tr = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_slli_epi16(sr, 3), a8), 11);
+    __m256i tg = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_slli_epi16(sg, 2), a8), 10);
+    __m256i tb = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_slli_epi16(sb, 3), a8), 11);
+    __m256i r = _mm256_min_epi16(_mm256_add_epi16(_mm256_srli_epi16(dv, 11), tr), five);
+    __m256i g = _mm256_min_epi16(_mm256_add_epi16(_mm256_and_si256(_mm256_srli_epi16(dv, 5), six), tg), six);
+    __m256i b = _mm256_min_epi16(_mm256_add_epi16(_mm256_and_si256(dv, five), tb), five);
+    return _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi16(r, 11), _mm256_slli_epi16(g, 5)), b);
+}
+
+// At full weight the sum of each channel, saturated: each channel is moved to the top of a lane,
+// where the saturating add clamps it, and back.
+inline __m256i addWholeLanes(__m256i sv, __m256i dv) {
+    const __m256i top5 = _mm256_set1_epi16((short)0xF800), top6 = _mm256_set1_epi16((short)0xFC00);
+    const __m256i greenMask = _mm256_set1_epi16(0x07E0), blueMask = _mm256_set1_epi16(31);
+    __m256i r = _mm256_and_si256(_mm256_adds_epu16(_mm256_and_si256(dv, top5), _mm256_and_si256(sv, top5)), top5);
+    __m256i g = _mm256_adds_epu16(_mm256_slli_epi16(_mm256_and_si256(dv, greenMask), 5),
+                                  _mm256_slli_epi16(_mm256_and_si256(sv, greenMask), 5));
+    __m256i b = _mm256_adds_epu16(_mm256_slli_epi16(_mm256_and_si256(dv, blueMask), 11),
+                                  _mm256_slli_epi16(_mm256_and_si256(sv, blueMask), 11));
+    g = _mm256_srli_epi16(_mm256_and_si256(g, top6), 5);
+    b = _mm256_srli_epi16(b, 11);
+    return _mm256_or_si256(r, _mm256_or_si256(g, b));
+}
+
+} // namespace
+
+// A source 0 adds nothing, so the steps of transparent pixels may be skipped or drawn alike.
+bool wideAddRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitch, int32_t w, int32_t h,
+                 uint32_t a8) {
+    if (a8 >= 256) {
+        rows<true>(d, dPitch, s, sPitch, w, h, addWholeLanes);
+        return true;
+    }
+    const __m256i av = _mm256_set1_epi16((short)a8);
+    rows<true>(d, dPitch, s, sPitch, w, h, [=](__m256i sv, __m256i dv) { return addLanes(sv, dv, av); });
+    return true;
+}
+
 #else
 
 const bool wideRowsCompiledIn = false;
@@ -139,6 +184,9 @@ bool wideKeyedRows(uint16_t*, int32_t, const uint16_t*, int32_t, int32_t, int32_
     return false;
 }
 bool wideAlphaRows(uint16_t*, int32_t, const uint16_t*, int32_t, int32_t, int32_t, uint32_t, uint32_t, bool) {
+    return false;
+}
+bool wideAddRows(uint16_t*, int32_t, const uint16_t*, int32_t, int32_t, int32_t, uint32_t) {
     return false;
 }
 

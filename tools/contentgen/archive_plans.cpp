@@ -36,6 +36,7 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"replay list decoration", buildReplayTool},
              {"option pictures", buildOptionPictures},
              {"music and data room pictures", buildRoomPictures},
+             {"ending picture and ground", buildEndingPictures},
              {"tutorial tiles", buildTutorialTiles},
              {"player", buildPlayerBody},
              {"player sheets", buildPlayerSheets},

@@ -75,6 +75,7 @@ int buildReplayTool(BuildContext& context); // 2/replaytool.gif
 int buildOptionPictures(BuildContext& context); // 2/optionbg.gif, 2/optiontool.gif
 // 2/musicroomtool.gif, 2/dataroombg.gif, 2/dataroomfont.gif, 2/dataroomtool.gif
 int buildRoomPictures(BuildContext& context);
+int buildEndingPictures(BuildContext& context); // 2/endingbg.jpg, 2/endingmap.map
 int buildTutorialTiles(BuildContext& context); // 2/action/stage/ct.gif, placed by content/stages/t/tiles.txt
 struct StageTileTable;
 // Reads content/stages/<letter>/tiles.txt. Returns 0, or 1 after reporting where it is wrong.

@@ -5,6 +5,8 @@
 #include "graphics/blit_wide.h"
 #include "shell/sine.h"
 
+#include <iterator>
+
 namespace {
 
 // The smallest k of first … end at which the monotone test holds (false below it, true from it
@@ -70,6 +72,9 @@ void rotateWalk(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, const R
     const WideRotateRows rows{base, source.pitch, (int32_t)halfW, (int32_t)halfH, (int32_t)stepC, (int32_t)stepS,
                               (int32_t)((int64_t)(source.h - 1) * source.pitch + source.w - 1), (int32_t)op, a};
     const int64_t u0 = left - cx;
+    // The vector rows are handed over in batches, so that their constants are set up once a batch.
+    WideRotateSpan spans[64];
+    int32_t spanCount = 0;
     for (int64_t y = top; y < bottom; y++) {
         int64_t v = y - cy;
         // Source offsets from the centre in 16.16 at the row's first pixel.
@@ -82,7 +87,11 @@ void rotateWalk(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, const R
         int64_t mx = mx0 + stepC * first, my = my0 + stepS * first;
         // Every sample of [first, end) lies in the source, so its 16.16 offsets fit 32 bits.
         if (wide && end - first >= 8) {
-            wideRotateRow(rows, d + first, (int32_t)(end - first), (int32_t)mx, (int32_t)my);
+            spans[spanCount++] = {d + first, (int32_t)(end - first), (int32_t)mx, (int32_t)my};
+            if (spanCount == (int32_t)std::size(spans)) {
+                wideRotateRows(rows, spans, spanCount);
+                spanCount = 0;
+            }
             continue;
         }
         for (int64_t k = first; k < end; k++, mx += stepC, my += stepS) {
@@ -90,6 +99,7 @@ void rotateWalk(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, const R
             if (s != 0) rotatePixel<op>(d + k, s, a);
         }
     }
+    if (spanCount > 0) wideRotateRows(rows, spans, spanCount);
 }
 
 // C and S divided by the scale: (c << 14) / (scale >> 2). Needs scale ≥ 4.

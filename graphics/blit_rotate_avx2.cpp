@@ -99,8 +99,8 @@ template <int op> inline void draw8(uint16_t* d, __m128i s, const RowConstants& 
     _mm_storeu_si128((__m128i*)d, _mm_blendv_epi8(out, dv, z));
 }
 
-template <int op> void rotateRow(const WideRotateRows& r, uint16_t* d, int32_t count, int32_t mx, int32_t my) {
-    const RowConstants k = rowConstants(r);
+template <int op>
+void rotateRow(const WideRotateRows& r, const RowConstants& k, uint16_t* d, int32_t count, int32_t mx, int32_t my) {
     __m256i vx = _mm256_add_epi32(_mm256_set1_epi32(mx), k.offsetsC);
     __m256i vy = _mm256_add_epi32(_mm256_set1_epi32(my), k.offsetsS);
     int32_t i = 0;
@@ -120,16 +120,22 @@ template <int op> void rotateRow(const WideRotateRows& r, uint16_t* d, int32_t c
     draw8<op>(d + start, _mm_andnot_si128(done, s), k);
 }
 
+template <int op> void rotateRows(const WideRotateRows& r, const WideRotateSpan* spans, int32_t spanCount) {
+    const RowConstants k = rowConstants(r);
+    for (int32_t i = 0; i < spanCount; i++)
+        rotateRow<op>(r, k, spans[i].d, spans[i].count, spans[i].mx, spans[i].my);
+}
+
 } // namespace
 
-void wideRotateRow(const WideRotateRows& rows, uint16_t* d, int32_t count, int32_t mx, int32_t my) {
-    if (rows.op == 0) rotateRow<0>(rows, d, count, mx, my);
-    if (rows.op == 1) rotateRow<1>(rows, d, count, mx, my);
-    if (rows.op == 2) rotateRow<2>(rows, d, count, mx, my);
+void wideRotateRows(const WideRotateRows& rows, const WideRotateSpan* spans, int32_t spanCount) {
+    if (rows.op == 0) rotateRows<0>(rows, spans, spanCount);
+    if (rows.op == 1) rotateRows<1>(rows, spans, spanCount);
+    if (rows.op == 2) rotateRows<2>(rows, spans, spanCount);
 }
 
 #else
 
-void wideRotateRow(const WideRotateRows&, uint16_t*, int32_t, int32_t, int32_t) {}
+void wideRotateRows(const WideRotateRows&, const WideRotateSpan*, int32_t) {}
 
 #endif

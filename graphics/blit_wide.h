@@ -40,6 +40,11 @@ struct WideRotateRows {
     const uint16_t* base;
     int32_t pitch, halfW, halfH, stepC, stepS, lastOffset, op, alpha;
 };
-// count ≥ 8 destination pixels from d, every one of whose samples lies in the source; the first
-// sample is at the 16.16 offsets (mx, my) from the centre. A source pixel 0 is skipped.
-void wideRotateRow(const WideRotateRows& rows, uint16_t* d, int32_t count, int32_t mx, int32_t my);
+// One row: count ≥ 8 destination pixels from d, every one of whose samples lies in the source;
+// the first sample is at the 16.16 offsets (mx, my) from the centre.
+struct WideRotateSpan {
+    uint16_t* d;
+    int32_t count, mx, my;
+};
+// Draws the rows; a source pixel 0 is skipped.
+void wideRotateRows(const WideRotateRows& rows, const WideRotateSpan* spans, int32_t spanCount);

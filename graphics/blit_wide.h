@@ -20,8 +20,9 @@ extern const bool maskedRowsCompiledIn;
 
 // Keyed copy: d = s where s ≠ 0.
 bool wideKeyedRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitch, int32_t w, int32_t h);
-// Alpha blend per channel (s·a8 + d·ia8) >> 8 for a8 + ia8 = 256 and a8 below 256; keyed, a
-// transparent pixel blends with itself, which gives it back unchanged.
+// Alpha blend per channel (s·a8 + d·ia8) >> 8 for a8 + ia8 = 256 and a8 below 256, and for
+// a8 + ia8 = 255; keyed, a transparent pixel blends with itself (which gives it back unchanged at
+// a multiple of 256), and a group of four transparent pixels is left as it was.
 bool wideAlphaRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitch, int32_t w, int32_t h,
                    uint32_t a8, uint32_t ia8, bool keyed);
 // Fast additive blend per channel min(max, d + (((s8·a8) >> 8) >> shift)), a8 = 0 … 256 (s8 the

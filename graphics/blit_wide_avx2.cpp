@@ -106,8 +106,42 @@ bool wideKeyedRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitc
     return true;
 }
 
+namespace {
+
+// Per channel (s·a8 + d·ia8) >> 8 for any weights; the products stay below 2^14.
+inline __m256i alphaLanes(__m256i sv, __m256i dv, __m256i a8, __m256i ia8) {
+    const __m256i six = _mm256_set1_epi16(63), five = _mm256_set1_epi16(31);
+    auto mix = [&](__m256i sc, __m256i dc) {
+        return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sc, a8), _mm256_mullo_epi16(dc, ia8)), 8);
+    };
+    __m256i r = mix(_mm256_srli_epi16(sv, 11), _mm256_srli_epi16(dv, 11));
+    __m256i g = mix(_mm256_and_si256(_mm256_srli_epi16(sv, 5), six), _mm256_and_si256(_mm256_srli_epi16(dv, 5), six));
+    __m256i b = mix(_mm256_and_si256(sv, five), _mm256_and_si256(dv, five));
+    return _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi16(r, 11), _mm256_slli_epi16(g, 5)), b);
+}
+
+// The weights that are no multiple of 256 (a8 + ia8 = 255). Keyed, a transparent pixel blends
+// the destination with itself, which darkens it a little, so the groups of four whose source is
+// wholly transparent (the 64-bit lanes) are put back as they were.
+bool alphaRowsAnyWeight(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitch, int32_t w, int32_t h,
+                        uint32_t a8, uint32_t ia8, bool keyed) {
+    const __m256i av = _mm256_set1_epi16((short)a8), iav = _mm256_set1_epi16((short)ia8);
+    if (!keyed) {
+        rows<false>(d, dPitch, s, sPitch, w, h, [=](__m256i sv, __m256i dv) { return alphaLanes(sv, dv, av, iav); });
+        return true;
+    }
+    rows<true>(d, dPitch, s, sPitch, w, h, [=](__m256i sv, __m256i dv) {
+        __m256i blended = alphaLanes(_mm256_blendv_epi8(sv, dv, transparent(sv)), dv, av, iav);
+        return _mm256_blendv_epi8(blended, dv, _mm256_cmpeq_epi64(sv, _mm256_setzero_si256()));
+    });
+    return true;
+}
+
+} // namespace
+
 bool wideAlphaRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitch, int32_t w, int32_t h,
                    uint32_t a8, uint32_t ia8, bool keyed) {
+    if (a8 + ia8 == 255) return alphaRowsAnyWeight(d, dPitch, s, sPitch, w, h, a8, ia8, keyed);
     if (a8 + ia8 != 256 || a8 > 255) return false;
     if (a8 == 128) {
         // Few sprite steps are wholly transparent, and the test costs more than it saves here.

@@ -214,18 +214,20 @@ TEST_F(ReplayRuns, APlaybackEndsAtTheTitleAfterTheRetryItRecorded) {
     EXPECT_EQ(played.out.find("frames=2000"), std::string::npos) << played.out;
 }
 
-TEST_F(ReplayRuns, ATutorialRunToItsGameOverPlaysBackToTheSameScoreAndPicture) {
-    std::string keys = "--keys " VANTOR_SOURCE_DIR "/tests/fixtures/tutorial_game_over.keys";
+TEST_F(ReplayRuns, TheTutorialClearedLivePlaysBackToTheSameScoreAndPicture) {
+    // Both runs stop at the frame the stage clear begins (after it the live run would offer to
+    // save, the playback would not).
+    std::string keys = "--keys " VANTOR_SOURCE_DIR "/tests/fixtures/tutorial_course.keys";
     fs::path record = folder / "tutorial.rep";
-    RunResult live = headless("--stage 9 --difficulty 0 --seed 1 --until gameover --frames 6000 --hash --report "
+    RunResult live = headless("--stage 9 --difficulty 0 --seed 1 --until clear --frames 6000 --hash --report "
                               "--save-replay " + record.string() + " " + keys);
     ASSERT_EQ(live.code, 0) << live.out;
-    RunResult played = headless("--replay " + record.string() + " --until gameover --frames 6000 --hash --report");
+    RunResult played = headless("--replay " + record.string() + " --until clear --frames 6000 --hash --report");
     ASSERT_EQ(played.code, 0) << played.out;
     EXPECT_EQ(played.out.substr(0, 16), live.out.substr(0, 16));
     EXPECT_EQ(fromScore(played.out), fromScore(live.out));
-    // If the course changes, tutorial_game_over.keys needs new timings to reach the knock-out.
-    EXPECT_NE(live.out.find(" phase=4 "), std::string::npos) << live.out;
+    EXPECT_NE(live.out.find(" phase=5 "), std::string::npos) << live.out;
+    EXPECT_NE(live.out.find(" cleared=yes "), std::string::npos) << live.out;
     EXPECT_EQ(live.out.find(" score=0 "), std::string::npos) << live.out;
 }
 

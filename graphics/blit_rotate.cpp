@@ -75,13 +75,18 @@ void rotateWalk(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, const R
     // The vector rows are handed over in batches, so that their constants are set up once a batch.
     WideRotateSpan spans[64];
     int32_t spanCount = 0;
+    // Without a sine (scaling alone, and the quarter turns) one axis samples the same columns in
+    // every row: its part of the span is found once.
+    int64_t fixedFirst = 0, fixedEnd = right - left;
+    if (stepS == 0) narrowSpan(stepC * u0, stepC, inverseC, loX, hiX, &fixedFirst, &fixedEnd);
+    if (stepC == 0) narrowSpan(stepS * u0, stepS, inverseS, loY, hiY, &fixedFirst, &fixedEnd);
     for (int64_t y = top; y < bottom; y++) {
         int64_t v = y - cy;
         // Source offsets from the centre in 16.16 at the row's first pixel.
         int64_t mx0 = stepC * u0 + stepS * v, my0 = stepS * u0 - stepC * v;
-        int64_t first = 0, end = right - left;
-        narrowSpan(mx0, stepC, inverseC, loX, hiX, &first, &end);
-        narrowSpan(my0, stepS, inverseS, loY, hiY, &first, &end);
+        int64_t first = fixedFirst, end = fixedEnd;
+        if (stepS != 0) narrowSpan(mx0, stepC, inverseC, loX, hiX, &first, &end);
+        if (stepC != 0) narrowSpan(my0, stepS, inverseS, loY, hiY, &first, &end);
         if (first >= end) continue;
         uint16_t* d = pixelAt(dst, dstPitch, (int32_t)left, (int32_t)y);
         int64_t mx = mx0 + stepC * first, my = my0 + stepS * first;

@@ -1,0 +1,155 @@
+// The ending's show at its key steps, from a fixture that starts it directly: the attribute
+// table the last stage would leave is loaded first (the tutorial's, where code 1 is solid ground
+// and 33 a one-way plank, as on every stage), then the loader and the steps run on the test's
+// thread; and the whole scene run headless with Ctrl held until it hands over to the ranking.
+#include "combat/bullets.h"
+#include "combat/enemies.h"
+#include "frontend/ending.h"
+#include "frontend/ending_cards.h"
+#include "frontend/ending_texts.h"
+#include "graphics/transitions.h"
+#include "objects/items.h"
+#include "records/ranking_scene.h"
+#include "shell/game_random.h"
+#include "shell/loader.h"
+#include "sound/music.h"
+#include "sound/sound.h"
+#include "stage/popup.h"
+#include "stage/screen_overlays.h"
+#include "stage/stage_globals.h"
+#include "stage/tile_map.h"
+#include "title_fixture.h"
+
+namespace {
+
+using namespace title_fixture;
+
+int count(const ObjectList& list) {
+    int n = 0;
+    for (ObjectNode* node = list.first(); node != nullptr; node = node->next)
+        n++;
+    return n;
+}
+
+class Ending : public DataFolderTest {
+  protected:
+    void SetUp() override {
+        DataFolderTest::SetUp();
+        fs::create_symlink(fs::path(VANTOR_DATA_ROOT) / "data/3/skovb14.oto", data("3/skovb14.oto"));
+        ASSERT_EQ(soundInit(), 0);
+        ASSERT_EQ(archiveOpen(&gameArchive, "data/2.bzo"), 0);
+        // The attributes the last stage leaves behind.
+        ASSERT_EQ(archiveLoad(&gameArchive, "2/action/stage/ht.txt"), 0);
+        tileAttrParse((const char*)gameArchive.lastData);
+        gameRandomSeed(12);
+    }
+    void TearDown() override {
+        if (sceneRelease != nullptr) sceneRelease();
+        sceneRelease = nullptr;
+        transitionProc = nullptr;
+        stageMusicRelease();
+        soundShutdown();
+        DataFolderTest::TearDown();
+    }
+    static void stepTo(uint16_t counter) {
+        while (endingCounter < counter)
+            endingStep();
+    }
+};
+
+TEST_F(Ending, TheShowAtItsKeySteps) {
+    ASSERT_EQ(endingLoader(), 0);
+    ASSERT_FALSE(loaderThread.failed.load());
+    sceneRelease = endingRelease;
+    EXPECT_EQ(endingCounter, 0);
+    ASSERT_NE(stageMusic, nullptr);
+    stepTo(29);
+    EXPECT_EQ(soundIsPlaying(stageMusic), 0);
+    stepTo(30);
+    EXPECT_EQ(soundIsPlaying(stageMusic), 1);
+
+    stepTo(119);
+    EXPECT_EQ(count(endingCards), 0);
+    EXPECT_EQ(popupCount, 0);
+    stepTo(120); // the first card, two captions with their shadows and a scrolling line
+    EXPECT_EQ(count(endingCards), 1);
+    EXPECT_EQ(popupCount, 5);
+    stepTo(136); // arrived on its 16th update, with its star of 30
+    EXPECT_EQ(count(endingCards), 31);
+    EXPECT_EQ(listPayload<EndingCard>(endingCards.first())->picture, 16);
+    stepTo(167); // its 30th update as an arrived card: three pieces
+    EXPECT_EQ(count(endingCards), 34);
+
+    stepTo(4639);
+    EXPECT_EQ(bulletCount, 0);
+    stepTo(4640);
+    EXPECT_EQ(bulletCount, 128);
+    stepTo(4900);
+    EXPECT_EQ(droppedCount, 128);
+    stepTo(5159);
+    EXPECT_EQ(enemyCount, 0);
+    stepTo(5160);
+    EXPECT_EQ(enemyCount, 32); // past the stage's limit of 20
+    EXPECT_EQ(count(enemyList), 32);
+    stepTo(5400); // the flock flies out of the view and is gone
+    EXPECT_LT(enemyCount, 32);
+    EXPECT_EQ(enemyCount, count(enemyList));
+    // Even items came to rest on the ending's ground instead of falling out of it.
+    int resting = 0;
+    for (ObjectNode* n = droppedItems.first(); n != nullptr; n = n->next) {
+        const DroppedItem* item = listPayload<DroppedItem>(n);
+        if ((item->flags & ItemLanded) && (item->kind & 1) == 0) resting++;
+    }
+    EXPECT_GT(resting, 0);
+
+    stepTo(6499);
+    EXPECT_EQ(count(overlayList), 0);
+    stepTo(6500);
+    ASSERT_EQ(count(overlayList), 1);
+    EXPECT_EQ(listPayload<ScreenOverlay>(overlayList.first())->kind, OverlayMirror);
+    stepTo(6681); // 180 frames of mirror
+    EXPECT_EQ(count(overlayList), 0);
+
+    stepTo(7719);
+    EXPECT_EQ(transitionProc, nullptr);
+    stepTo(endingLastStep);
+    EXPECT_EQ(transitionProc, fadeOut);
+    EXPECT_EQ(transitionLevel, 0);
+    transitionProc = nullptr;
+
+    ASSERT_EQ(endingRelease(), 0);
+    EXPECT_EQ(SceneProc, rankingStart);
+    EXPECT_EQ(stageMusic, nullptr);
+    EXPECT_EQ(endingBackground, nullptr);
+    EXPECT_EQ(mapTiles, nullptr);
+    EXPECT_EQ(count(endingCards), 0);
+    EXPECT_EQ(bulletCount, 0);
+}
+
+TEST_F(Ending, EveryTextEncodesAndFits) {
+    for (int id = 0; id < endingTextCount; id++) {
+        EXPECT_GT(endingTextGlyphs(id), 0) << id;
+        EXPECT_STRNE(endingText(id), "") << id;
+    }
+    EXPECT_EQ(endingTextGlyphs(endingTextCount), -1);
+}
+
+TEST_F(Ending, HeldCtrlRunsTheShowInAboutFourSecondsThenTheRankingStarts) {
+    stageNo = 8;
+    difficulty = DifficultyNormal;
+    stageExitRequest = ExitNone;
+    SceneProc = endingStart;
+    previousScene = nullptr;
+    HeadlessConfig config;
+    config.frameLimit = 800;
+    config.events.push_back(key(0, KEY_CONTROL, true));
+    headlessConfigure(config);
+    EXPECT_EQ(gameMain(), 0);
+    // The show is over and the ranking had its turn: the ending released everything it held.
+    EXPECT_GE(endingCounter, endingLastStep);
+    EXPECT_EQ(endingBackground, nullptr);
+    EXPECT_EQ(stageNo, 8);
+    EXPECT_EQ(difficulty, DifficultyNormal);
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// The stage events of the talk scripts on real boss modules: spawning, placing (a coordinate of 0
+// keeps the boss's own), starting and stopping a fight, turning, and the player and camera moves;
+// every event of a boss that is not there does nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bosses/boss.h"
+#include "objects/player.h"
+#include "resources/archive.h"
+#include "sound/sound.h"
+#include "stage/stage_globals.h"
+#include "stage/talk.h"
+
+namespace {
+
+class TalkEvents : public ::testing::Test {
+  protected:
+    bool open = false;
+    void SetUp() override {
+        soundInit();
+        open = archiveOpen(&gameArchive, (std::string(VANTOR_DATA_ROOT) + "/data/2.bzo").c_str()) == 0;
+        player = Player{};
+        stageEventFlags = 0;
+        cameraX = cameraY = 0;
+        difficulty = DifficultyEasy;
+    }
+    void TearDown() override {
+        freeStageBosses();
+        archiveClose(&gameArchive);
+        stageNo = 9;
+        difficulty = DifficultyEasy;
+    }
+    void load(int32_t stage) {
+        stageNo = stage;
+        ASSERT_EQ(loadStageBosses(), 0);
+        resetStageBosses();
+    }
+};
+
+constexpr int32_t px(int32_t v) {
+    return v << 16;
+}
+
+TEST_F(TalkEvents, StageTwoStartsAndStopsTheMoneyThrowersFight) {
+    ASSERT_TRUE(open);
+    load(2);
+    // Before the spawn every boss event is skipped.
+    talkStageEvent('2', 'c');
+    EXPECT_EQ(bossOf(49), nullptr);
+    talkStageEvent('2', 'a');
+    Boss* boss = bossOf(49);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->x, px(3648));
+    EXPECT_NE(boss->flags & BossFrozen, 0);
+    talkStageEvent('2', 'b');
+    EXPECT_NE(boss->flags & BossFacingLeft, 0);
+    talkStageEvent('2', 'c');
+    EXPECT_EQ(player.x, px(4672));
+    EXPECT_EQ(player.y, px(448));
+    EXPECT_EQ(boss->x, px(4928));
+    EXPECT_EQ(boss->y, px(448));
+    EXPECT_EQ(boss->action, 2);
+    EXPECT_EQ(boss->flags & BossFrozen, 0);
+    EXPECT_NE(boss->flags & BossFighting, 0);
+    talkStageEvent('2', 'd');
+    EXPECT_EQ(cameraX, 4672 - 180);
+    talkStageEvent('2', 'e');
+    EXPECT_EQ(player.x, px(4672 + 1280));
+    EXPECT_EQ(boss->x, px(4928 + 1280));
+    EXPECT_NE(boss->flags & BossFrozen, 0);
+    EXPECT_EQ(boss->flags & BossFighting, 0);
+    EXPECT_EQ(cameraX, 4672 + 1280 - 180);
+}
+
+TEST_F(TalkEvents, OnImpossibleTheCameraFollowsTheBossAndAFlagIsSet) {
+    ASSERT_TRUE(open);
+    load(2);
+    difficulty = DifficultyImpossible;
+    talkStageEvent('2', 'a');
+    talkStageEvent('2', 'd');
+    EXPECT_EQ(cameraX, 3648 - 180);
+    EXPECT_EQ(stageEventFlags, 1u);
+    talkStageEvent('2', 'e');
+    EXPECT_EQ(stageEventFlags, 0u);
+}
+
+TEST_F(TalkEvents, ACoordinateOfZeroLeavesTheBossWhereItIs) {
+    ASSERT_TRUE(open);
+    load(1);
+    talkStageEvent('1', 'a');
+    talkStageEvent('1', 'c');
+    Boss* guard = bossOf(47);
+    Boss* walker = bossOf(48);
+    ASSERT_TRUE(guard != nullptr && walker != nullptr);
+    talkStageEvent('1', 's'); // the map's corner: both coordinates 0
+    EXPECT_EQ(guard->x, px(5760));
+    EXPECT_EQ(guard->y, px(512));
+    talkStageEvent('1', 'g');
+    EXPECT_EQ(walker->x, px(5888 - 64));
+    EXPECT_EQ(walker->y, px(512 - 4));
+    talkStageEvent('1', 'i');
+    EXPECT_EQ(walker->x, px(9088));
+    talkStageEvent('1', 'm');
+    EXPECT_EQ(stageEventFlags, 4u);
+    // Stage 3: the changer to a fixed place, its speed and its grey look.
+    load(3);
+    talkStageEvent('3', 'a');
+    Boss* changer = bossOf(17);
+    ASSERT_NE(changer, nullptr);
+    changer->x = 0;
+    talkStageEvent('3', 'f');
+    EXPECT_EQ(changer->x, px(768));
+    talkStageEvent('3', 'c');
+    EXPECT_EQ(changer->vx, px(7));
+    talkStageEvent('3', 'j');
+    EXPECT_NE(changer->flags & BossAltDraw, 0);
+}
+
+TEST_F(TalkEvents, StageSevenSetsTheChaseAndTheSwordsmansFight) {
+    ASSERT_TRUE(open);
+    load(7);
+    talkStageEvent('7', 'a');
+    talkStageEvent('7', 'b');
+    Boss* sword = bossOf(52);
+    Boss* chaser = bossOf(3);
+    ASSERT_TRUE(sword != nullptr && chaser != nullptr);
+    talkStageEvent('7', 'j');
+    EXPECT_EQ(chaser->x, px(23552));
+    EXPECT_EQ(chaser->action, 9);
+    EXPECT_EQ(chaser->flags & (BossFrozen | 8), 8);
+    talkStageEvent('7', 'p');
+    EXPECT_EQ(cameraX, 23552 - 290);
+    EXPECT_EQ(cameraY, 12480 - 300);
+    talkStageEvent('7', 'l');
+    EXPECT_EQ(chaser->flags & (BossFrozen | 8), BossFrozen);
+    EXPECT_EQ(stageEventFlags, 1u);
+    talkStageEvent('7', 'n');
+    EXPECT_EQ(sword->x, px(24768));
+    EXPECT_EQ(sword->y, px(64));
+    EXPECT_EQ(sword->action, 2);
+    EXPECT_EQ(sword->flags & (BossFrozen | BossFighting | BossFacingLeft), BossFighting | BossFacingLeft);
+}
+
+} // namespace

@@ -222,7 +222,7 @@ void draw052(cairo_t* cr, const BossPose& p) {
     cairo_line_to(cr, 38, 44);
     cairo_line_to(cr, 26, 44);
     cairo_close_path(cr);
-    litFill(cr, 32, 32, 12, iceBlue, steelBlue, slate);
+    litFill(cr, 32, 32, 12, creamWhite, mixRgb(steelBlue, iceBlue, 0.35), slate);
     cairo_move_to(cr, 32, 25);
     cairo_line_to(cr, 34, 34);
     cairo_line_to(cr, 32, 42);
@@ -234,11 +234,16 @@ void draw052(cairo_t* cr, const BossPose& p) {
     cairo_fill_preserve(cr);
     inkStroke(cr, 1.2);
     // Shoulder plates.
-    ellipse(cr, 39, 25, 4.5, 3.5);
-    litFill(cr, 39, 25, 4.5, creamWhite, iceBlue, steelBlue, 1.5);
+    ellipse(cr, 39, 25, 6, 4.5);
+    litFill(cr, 39, 25, 6, creamWhite, iceBlue, steelBlue, 1.5);
+    cairo_move_to(cr, 35, 22);
+    cairo_line_to(cr, 44, 20);
+    cairo_line_to(cr, 42, 24);
+    cairo_close_path(cr);
+    litFill(cr, 40, 22, 4, creamWhite, iceBlue, steelBlue, 1.2);
     // Helmet with a glowing visor and the crystal crest.
     for (int i = 0; i < 3; i++) {
-        double x = 29 + 3.5 * i, h = 9 + 3 * (i == 1);
+        double x = 28.5 + 4 * i, h = 11 + 5 * (i == 1) - 2 * (i == 0);
         cairo_move_to(cr, x - 2.2, 11);
         cairo_line_to(cr, x + 0.5, 11 - h);
         cairo_line_to(cr, x + 2.2, 11);

@@ -65,25 +65,32 @@ void draw003(cairo_t* cr, const BossPose& p) {
     }
     // Tail.
     cairo_move_to(cr, 14, 34);
-    cairo_curve_to(cr, 4, 30 - 4 * p.amount, 3, 20, 8, 18 + p.stride * 2);
-    cairo_curve_to(cr, 8, 26, 12, 30, 16, 38);
+    cairo_curve_to(cr, 2, 32 - 4 * p.amount, 0, 20, 6, 15 + p.stride * 2);
+    cairo_curve_to(cr, 10, 22, 12, 28, 18, 40);
     cairo_close_path(cr);
     litFill(cr, 10, 28, 8, creamWhite, fur, steelBlue);
     // Body and the icicle mane.
-    for (int i = 0; i < 5; i++) {
-        double x = 20 + 6 * i, h = 7 + 3 * std::sin(i * 1.7);
-        cairo_move_to(cr, x - 3, 30);
-        cairo_line_to(cr, x + 1, 30 - h);
-        cairo_line_to(cr, x + 3.5, 30);
+    // The icicle mane: tallest over the shoulders, sweeping back.
+    for (int i = 0; i < 6; i++) {
+        double x = 16 + 5.5 * i, h = 8 + 1.6 * i + 2 * std::sin(i * 1.7);
+        cairo_move_to(cr, x - 3.5, 31);
+        cairo_line_to(cr, x - 2.5, 31 - h);
+        cairo_line_to(cr, x + 3.5, 31);
         cairo_close_path(cr);
-        litFill(cr, x, 26, 6, creamWhite, iceBlue, steelBlue, 1.4);
+        litFill(cr, x, 26, 7, creamWhite, iceBlue, steelBlue, 1.5);
     }
-    ellipse(cr, 30, 37, 19, 10.5);
+    ellipse(cr, 30, 37, 19.5, 11);
     litFill(cr, 30, 37, 19, creamWhite, fur, hexRgb(0x8FA4CC));
-    cairo_move_to(cr, 20, 30);
-    cairo_curve_to(cr, 24, 34, 30, 34, 36, 30);
-    setColour(cr, steelBlue, 0.7);
-    cairo_set_line_width(cr, 1.5);
+    // A frost-blue saddle of thicker fur and the belly's shade.
+    cairo_move_to(cr, 16, 33);
+    cairo_curve_to(cr, 22, 27, 36, 27, 44, 32);
+    cairo_curve_to(cr, 36, 36, 24, 37, 16, 33);
+    cairo_close_path(cr);
+    litFill(cr, 30, 31, 12, iceBlue, steelBlue, slate, 1.2);
+    cairo_move_to(cr, 16, 43);
+    cairo_curve_to(cr, 24, 47, 36, 47, 44, 43);
+    setColour(cr, hexRgb(0x9FB2D6), 0.8);
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // Head: high for the howl, low for the charge and the growl.
     double hx = 49, hy = p.act == 1 || p.act == 5 ? 36 : 28, ha = 0;

@@ -4,6 +4,7 @@
 #include "bosses/boss.h"
 #include "combat/enemies.h"
 #include "combat/lasers.h"
+#include "frontend/ending.h"
 #include "frontend/title.h"
 #include "graphics/effects.h"
 #include "graphics/picture.h"
@@ -46,7 +47,7 @@ static uint32_t seedFromRand() {
 }
 uint32_t (*stageSeedSource)() = seedFromRand;
 SceneFunction stageRankingScene = rankingStart;
-SceneFunction stageEndingScene;
+SceneFunction stageEndingScene = endingStart;
 
 namespace {
 

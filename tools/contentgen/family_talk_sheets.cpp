@@ -32,16 +32,16 @@ struct CastMember {
 const CastMember cast[] = {
     {0, "WREN", "LANTERN COURIER", hexRgb(0xFF8A3D)},
     {1, "WREN", "ON THE RUN", hexRgb(0x2FC8B8)},
-    {2, "BRAMBLE", "CARAVAN GUARD", hexRgb(0xB8661E)},
-    {3, "PIP", "ROAD RUNNER", hexRgb(0xD2517A)},
-    {4, "DUKE GILDER", "THE MONEY THROWER", hexRgb(0xF5B53D)},
-    {5, "MOSS", "HOLLOW WARDEN", hexRgb(0x5DCB6A)},
-    {6, "FENNEL", "ROOT SAGE", hexRgb(0x23724A)},
-    {7, "SISTER CINDER", "EMBER HEALER", hexRgb(0xF0445E)},
-    {8, "ASTRA", "STAR-KEEPER", hexRgb(0x8BF7E8)},
-    {9, "RIME", "ICE SWORDSMAN", hexRgb(0xBFE9FF)},
-    {10, "HAILJAW", "BEAST OF THE PEAKS", hexRgb(0x5B6F9E)},
-    {11, "THE LAMPLIGHTER", "KEEPER OF THE LAST LANTERN", hexRgb(0xFFE08A)},
+    {2, "MISTRAL", "THE WIND DANCER", hexRgb(0xD2517A)},
+    {3, "THE PORTER", "UNSEEN ON THE ROAD", hexRgb(0xB8661E)},
+    {4, "GOLDWIN PURSE", "THE BANKER", hexRgb(0xF5B53D)},
+    {5, "VERDIGRIS", "THE HUNTRESS", hexRgb(0x2FC8B8)},
+    {6, "OLD MOSSBEARD", "THE SAGE", hexRgb(0x5DCB6A)},
+    {7, "MOTHER EMBER", "THE CINDER ABBESS", hexRgb(0xFF8A3D)},
+    {8, "CAPT. HALLOWAY", "THE SKY CAPTAIN", hexRgb(0x5B6F9E)},
+    {9, "RIME", "THE GLASS BLADE", hexRgb(0xBFE9FF)},
+    {10, "RIMEFANG", "THE AVALANCHE HOUND", hexRgb(0xFFF6E0)},
+    {11, "THE WARDEN", "OF THE LAST LANTERN", hexRgb(0xFFE08A)},
     {16, "TAMSIN", "YARD KEEPER", hexRgb(0x5DCB6A)},
     {17, "MAYOR ORRIN", "OF THE GATE TOWN", hexRgb(0xB8661E)},
     {18, "LINA", "CARTWRIGHT", hexRgb(0xFF8A3D)},
@@ -127,6 +127,12 @@ void drawPlate(cairo_t* cr, const Fonts& f, const CastMember& m, double x, doubl
     setColour(cr, accent, 0.9);
     cairo_fill(cr);
     std::string name = m.name;
+    // A name too long for the tag keeps its own word: no "THE", rank or kinship before it.
+    if (textAdvance(f.sans, 7, name, 0.6) > 50) {
+        for (const char* prefix : {"THE ", "OLD ", "MAYOR ", "CAPT. ", "CAPTAIN ", "AUNTIE ", "MOTHER ", "BROTHER ", "MADAM "})
+            if (name.rfind(prefix, 0) == 0) name = name.substr(std::string(prefix).size());
+        name = name.substr(0, name.find(' '));
+    }
     double size = fittedSize(f.sans, 9, name, 0.6, 50);
     fillText(cr, f.sans, size, x + 32, y + 60, name, 0.6, fallen ? iceBlue : creamWhite, inkColour, 1.5);
     if (fallen) {

@@ -85,7 +85,14 @@ inline __m128i addLanes(__m128i s, __m128i d, const RowConstants& k) {
     return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b);
 }
 
-// Draws eight samples at d; a sample 0 leaves its pixel alone.
+// At a = 0x8000 the same formula is the floor average of each channel: the common bits plus half
+// the differing ones, with the bit that would cross into the next channel dropped.
+inline __m128i averageLanes(__m128i s, __m128i d) {
+    __m128i half = _mm_and_si128(_mm_srli_epi16(_mm_xor_si128(s, d), 1), _mm_set1_epi16(0x7BEF));
+    return _mm_add_epi16(_mm_and_si128(s, d), half);
+}
+
+// Draws eight samples at d; a sample 0 leaves its pixel alone. op 3 is the alpha blend at 0x8000.
 template <int op> inline void draw8(uint16_t* d, __m128i s, const RowConstants& k) {
     __m128i z = _mm_cmpeq_epi16(s, _mm_setzero_si128());
     int transparent = _mm_movemask_epi8(z);
@@ -95,7 +102,7 @@ template <int op> inline void draw8(uint16_t* d, __m128i s, const RowConstants& 
         return;
     }
     __m128i dv = _mm_loadu_si128((const __m128i*)d);
-    __m128i out = op == 0 ? s : op == 1 ? addLanes(s, dv, k) : alphaLanes(s, dv, k);
+    __m128i out = op == 0 ? s : op == 1 ? addLanes(s, dv, k) : op == 2 ? alphaLanes(s, dv, k) : averageLanes(s, dv);
     _mm_storeu_si128((__m128i*)d, _mm_blendv_epi8(out, dv, z));
 }
 
@@ -131,7 +138,8 @@ template <int op> void rotateRows(const WideRotateRows& r, const WideRotateSpan*
 void wideRotateRows(const WideRotateRows& rows, const WideRotateSpan* spans, int32_t spanCount) {
     if (rows.op == 0) rotateRows<0>(rows, spans, spanCount);
     if (rows.op == 1) rotateRows<1>(rows, spans, spanCount);
-    if (rows.op == 2) rotateRows<2>(rows, spans, spanCount);
+    if (rows.op == 2 && rows.alpha == 0x8000) rotateRows<3>(rows, spans, spanCount);
+    if (rows.op == 2 && rows.alpha != 0x8000) rotateRows<2>(rows, spans, spanCount);
 }
 
 #else

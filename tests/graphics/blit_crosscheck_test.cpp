@@ -427,7 +427,8 @@ TEST_P(BlitCrossCheckPaths, RotatedRectanglesMatchTheMapping) {
         fillRandom(dst, rng, 10);
         int32_t cx = range(-20, 140), cy = range(-20, 120), radius = range(1, 60), op = trial % 3;
         int32_t stepC = range(-0x30000, 0x30000), stepS = trial % 5 == 0 ? 0 : range(-0x30000, 0x30000);
-        int32_t alpha = op == 0 ? 0 : std::max(1, randomAlpha(rng));
+        // Half weight has a shorter formula of its own.
+        int32_t alpha = op == 0 ? 0 : trial % 4 == 2 ? 0x8000 : std::max(1, randomAlpha(rng));
         Canvas expected = dst;
         blitRotateMapped(dst.origin(), dst.pitch, cx, cy, {pixels.data(), pitch, 0, 0, w, h}, radius, stepC, stepS,
                          (RotateOp)op, alpha);

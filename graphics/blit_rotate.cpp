@@ -136,6 +136,8 @@ void blitRotateMapped(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, c
     // A weight below 1 adds or blends nothing (and a negative one would spill between channels).
     if (op != rotateCopy && alpha < 1) return;
     int32_t a = alphaClamp(alpha);
+    // At full weight the blend gives the source pixel itself.
+    if (op == rotateAlpha && a == 0x10000) op = rotateCopy;
     if (op == rotateCopy) rotateWalk<rotateCopy>(dst, dstPitch, cx, cy, source, radius, stepC, stepS, a);
     if (op == rotateAdd) rotateWalk<rotateAdd>(dst, dstPitch, cx, cy, source, radius, stepC, stepS, a);
     if (op == rotateAlpha) rotateWalk<rotateAlpha>(dst, dstPitch, cx, cy, source, radius, stepC, stepS, a);

@@ -111,9 +111,12 @@ static void groundStep(BossModule& m, Boss* b) {
 }
 
 void bossPhysics(BossModule& m, Boss* b, int32_t threshold, bool acting) {
-    if (b->vx > threshold) b->vx -= m.frictionD;
-    else if (b->vx < -threshold) b->vx += m.frictionD;
-    else b->vx = 0;
+    if (b->vx > threshold)
+        b->vx -= m.frictionD;
+    else if (b->vx < -threshold)
+        b->vx += m.frictionD;
+    else
+        b->vx = 0;
     if (b->flags & BossAirborne) {
         b->vy += m.gravity;
         if (b->vy > m.fallLimit) b->vy = m.fallLimit;
@@ -122,10 +125,14 @@ void bossPhysics(BossModule& m, Boss* b, int32_t threshold, bool acting) {
     b->x += b->vx;
     b->y += b->vy;
     int32_t right = 64 * (int32_t)mapWidth - 64, bottom = 64 * (int32_t)mapHeight - 64;
-    if ((b->x >> 16) > right) b->x = right << 16;
-    else if ((b->x >> 16) < 1) b->x = 0;
-    if ((b->y >> 16) > bottom) b->y = bottom << 16;
-    else if ((b->y >> 16) < 1) b->y = 0;
+    if ((b->x >> 16) > right)
+        b->x = right << 16;
+    else if ((b->x >> 16) < 1)
+        b->x = 0;
+    if ((b->y >> 16) > bottom)
+        b->y = bottom << 16;
+    else if ((b->y >> 16) < 1)
+        b->y = 0;
     pushOutOfSolid(&b->x, &b->y, 10, 0, 1, 1);
     pushOutOfSolid(&b->x, &b->y, 52, 0, -1, 1);
     pushOutOfSolid(&b->x, &b->y, 10, 63, 1, -1);
@@ -170,8 +177,10 @@ void bossWalkFacing(Boss* b, int32_t accel, int32_t limit) {
 
 void bossIdle(BossModule& m, Boss* b) {
     if (b->actionTimer == m.turnAt) {
-        if (gameRandomNext() & 1) b->flags |= BossFacingLeft;
-        else b->flags &= ~BossFacingLeft;
+        if (gameRandomNext() & 1)
+            b->flags |= BossFacingLeft;
+        else
+            b->flags &= ~BossFacingLeft;
     }
     if (b->actionTimer == m.walkAt) bossChangeAction(b, 1);
 }
@@ -193,8 +202,10 @@ void bossDrawBody(BossModule& m, uint16_t* bits, int32_t pitch) {
     int32_t sx = (c % 8) * 64, sy = (c / 8) * 64;
     int32_t dx = (b->x >> 16) - cameraX, dy = (b->y >> 16) - cameraY;
     if (sy + 64 <= m.body->height) {
-        if (b->flags & BossAltDraw) blitGreyKeyed(bits, pitch, dx, dy, 64, 64, src, srcPitch, sx, sy);
-        else blitKeyed(bits, pitch, dx, dy, 64, 64, src, srcPitch, sx, sy);
+        if (b->flags & BossAltDraw)
+            blitGreyKeyed(bits, pitch, dx, dy, 64, 64, src, srcPitch, sx, sy);
+        else
+            blitKeyed(bits, pitch, dx, dy, 64, 64, src, srcPitch, sx, sy);
     }
     surfaceUnlock(m.body);
 }
@@ -215,7 +226,8 @@ int bossHitTest(BossModule& m, int32_t damageSound) {
         b->action = 2;
         bossSound(m, damageSound);
         static const int32_t kinds[4] = {0, 2, 4, 6};
-        for (int32_t kind : kinds) dropItemOfKind(kind, b->x, b->y);
+        for (int32_t kind : kinds)
+            dropItemOfKind(kind, b->x, b->y);
         return 1;
     }
     return 0;

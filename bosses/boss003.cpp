@@ -30,8 +30,10 @@ constexpr int32_t px(int32_t pixels) {
 }
 
 void faceThePlayer(Boss* b) {
-    if (b->x < player.x) b->flags &= ~BossFacingLeft;
-    else b->flags |= BossFacingLeft;
+    if (b->x < player.x)
+        b->flags &= ~BossFacingLeft;
+    else
+        b->flags |= BossFacingLeft;
 }
 
 void aim(Boss* b) {
@@ -113,12 +115,13 @@ BossModule boss003 = [] {
     m.turnAt = 15, m.walkAt = 30, m.walkAccel = 91750, m.walkMax = 557056, m.stopAt = 250;
     m.startX = 192, m.startY = 10752;
     m.soundNames = soundNames, m.soundCopies = soundCopies, m.soundCount = 1;
-    for (auto& a : m.actions) a = emptyAction;
+    for (auto& a : m.actions)
+        a = emptyAction;
     m.actions[0] = opIdle<boss003>, m.actions[1] = opWalk<boss003>;
     m.actions[9] = aim, m.actions[10] = charge, m.actions[11] = leap, m.actions[12] = rest;
-    m.ops = BossOps{opAct<boss003>,   opAnimate<boss003>, opMove<boss003>,       opAnimatePose<boss003>,
-                    emptyStep,        updateEffects,      touchTest,             emptyStep,
-                    opDrawBody<boss003>, emptyDraw,       drawEffects};
+    m.ops = BossOps{opAct<boss003>,      opAnimate<boss003>, opMove<boss003>, opAnimatePose<boss003>,
+                    emptyStep,           updateEffects,      touchTest,       emptyStep,
+                    opDrawBody<boss003>, emptyDraw,          drawEffects};
     m.animateOverride = animateOverride;
     m.setPose = opSetPose<boss003>;
     m.hasBossX = m.hasBossY = true;

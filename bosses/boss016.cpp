@@ -57,11 +57,12 @@ BossModule boss016 = [] {
     m.turnAt = 150, m.walkAt = 300, m.walkAccel = 13107, m.walkMax = 203161, m.stopAt = 150;
     m.startX = 7744, m.startY = 384;
     m.soundNames = soundNames, m.soundCopies = soundCopies, m.soundCount = 1;
-    for (auto& a : m.actions) a = emptyAction;
+    for (auto& a : m.actions)
+        a = emptyAction;
     m.actions[0] = opIdle<boss016>, m.actions[1] = opWalk<boss016>;
-    m.ops = BossOps{opAct<boss016>, opAnimate<boss016>, opMove<boss016>,     opAnimatePose<boss016>,
-                    emptyStep,      updateEffects,      emptyStep,           emptyStep,
-                    opDrawBody<boss016>, emptyDraw,     drawEffects};
+    m.ops = BossOps{opAct<boss016>,      opAnimate<boss016>, opMove<boss016>, opAnimatePose<boss016>,
+                    emptyStep,           updateEffects,      emptyStep,       emptyStep,
+                    opDrawBody<boss016>, emptyDraw,          drawEffects};
     m.setPose = opSetPose<boss016>;
     m.playSound = playSound;
     m.spawnEffect = spawnFlash;

@@ -31,11 +31,12 @@ BossModule boss017 = [] {
     m.turnAt = 150, m.walkAt = 300, m.walkAccel = 26214, m.walkMax = 262144, m.stopAt = 150;
     m.startX = 1024, m.startY = 384;
     m.soundNames = soundNames, m.soundCopies = soundCopies, m.soundCount = 2;
-    for (auto& a : m.actions) a = emptyAction;
+    for (auto& a : m.actions)
+        a = emptyAction;
     m.actions[0] = opIdle<boss017>, m.actions[1] = opWalk<boss017>;
-    m.ops = BossOps{opAct<boss017>, opAnimate<boss017>, opMove<boss017>, opAnimatePose<boss017>,
-                    emptyStep,      emptyStep,          emptyStep,       emptyStep,
-                    opDrawBody<boss017>, emptyDraw,     emptyDraw};
+    m.ops = BossOps{opAct<boss017>,      opAnimate<boss017>, opMove<boss017>, opAnimatePose<boss017>,
+                    emptyStep,           emptyStep,          emptyStep,       emptyStep,
+                    opDrawBody<boss017>, emptyDraw,          emptyDraw};
     m.setPose = opSetPose<boss017>;
     m.playSound = playSound;
     m.hasBossY = true;

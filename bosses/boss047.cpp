@@ -26,11 +26,12 @@ BossModule boss047 = [] {
     m.turnAt = 150, m.walkAt = 300, m.walkAccel = 6553, m.walkMax = 163840, m.stopAt = 150;
     m.startX = 5760, m.startY = 512;
     m.soundNames = soundNames, m.soundCopies = soundCopies, m.soundCount = 2;
-    for (auto& a : m.actions) a = emptyAction;
+    for (auto& a : m.actions)
+        a = emptyAction;
     m.actions[0] = opIdle<boss047>, m.actions[1] = opWalk<boss047>;
-    m.ops = BossOps{opAct<boss047>, opAnimate<boss047>, opMove<boss047>, opAnimatePose<boss047>,
-                    emptyStep,      emptyStep,          emptyStep,       emptyStep,
-                    opDrawBody<boss047>, emptyDraw,     emptyDraw};
+    m.ops = BossOps{opAct<boss047>,      opAnimate<boss047>, opMove<boss047>, opAnimatePose<boss047>,
+                    emptyStep,           emptyStep,          emptyStep,       emptyStep,
+                    opDrawBody<boss047>, emptyDraw,          emptyDraw};
     m.setPose = opSetPose<boss047>;
     return m;
 }();

@@ -62,7 +62,8 @@ BossModule boss048 = [] {
     m.turnAt = 150, m.walkAt = 300, m.walkAccel = 32768, m.walkMax = 327680, m.stopAt = 150;
     m.startX = 5888, m.startY = 512;
     m.soundNames = soundNames, m.soundCopies = soundCopies, m.soundCount = 1;
-    for (auto& a : m.actions) a = emptyAction;
+    for (auto& a : m.actions)
+        a = emptyAction;
     m.actions[0] = opIdle<boss048>, m.actions[1] = opWalk<boss048>;
     m.ops = BossOps{opAct<boss048>, opAnimate<boss048>, opMove<boss048>, opAnimatePose<boss048>,
                     emptyStep,      updateEffects,      emptyStep,       emptyStep,

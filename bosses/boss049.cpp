@@ -48,8 +48,10 @@ MoneyObject* addMoney(int32_t kind, int32_t x, int32_t y) {
 }
 
 void faceTowards(Boss* b, int32_t x) {
-    if (x < player.x) b->flags &= ~BossFacingLeft;
-    else b->flags |= BossFacingLeft;
+    if (x < player.x)
+        b->flags &= ~BossFacingLeft;
+    else
+        b->flags |= BossFacingLeft;
 }
 
 void roam(Boss* b) {
@@ -173,7 +175,8 @@ bool stepMoney(MoneyObject* o) {
             o->timer = 0;
         }
         return o->phase >= 4;
-    default: return true;
+    default:
+        return true;
     }
 }
 
@@ -253,13 +256,14 @@ BossModule boss049 = [] {
     m.hpBase = 2, m.hpPerDifficulty = 2;
     m.panelWidth = 256, m.panelHeight = 256;
     m.soundNames = soundNames, m.soundCopies = soundCopies, m.soundCount = 3;
-    for (auto& a : m.actions) a = emptyAction;
+    for (auto& a : m.actions)
+        a = emptyAction;
     m.actions[0] = opIdle<boss049>, m.actions[1] = opWalk<boss049>;
     m.actions[2] = roam, m.actions[3] = pile, m.actions[4] = handful, m.actions[5] = bundle;
     m.actions[6] = closeThrow;
-    m.ops = BossOps{opAct<boss049>, opAnimate<boss049>, opMove<boss049>,        opAnimatePose<boss049>,
-                    updateProjectiles, updateEffects,   touchTest,              hitTest,
-                    boss049DrawBody, boss049DrawProjectiles, boss049DrawEffects};
+    m.ops = BossOps{opAct<boss049>,    opAnimate<boss049>,     opMove<boss049>,   opAnimatePose<boss049>,
+                    updateProjectiles, updateEffects,          touchTest,         hitTest,
+                    boss049DrawBody,   boss049DrawProjectiles, boss049DrawEffects};
     m.onCreate = onCreate;
     m.drawPanel = boss049DrawPanel;
     m.afterGravity = boss049DrawPanel;

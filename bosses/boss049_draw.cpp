@@ -21,7 +21,8 @@ void printLine(Surface* panel, uint16_t* dst, int dstPitch, const Surface* tool,
     for (int i = 0; text[i] && 8 * i + 8 <= panel->width; i++) {
         int g = (unsigned char)text[i] - 32;
         int sx = (g % 16) * 8, sy = (g / 16) * 16;
-        if (g < 0 || sx + 8 > tool->width || sy + 16 > tool->height || 16 * row + 16 > panel->height) continue;
+        if (g < 0 || sx + 8 > tool->width || sy + 16 > tool->height || 16 * row + 16 > panel->height)
+            continue;
         for (int y = 0; y < 16; y++)
             for (int x = 0; x < 8; x++) {
                 uint16_t p = font[(sy + y) * fontPitch + sx + x];
@@ -43,7 +44,8 @@ void boss049DrawPanel(Boss* b) {
         return;
     }
     for (int y = 0; y < m.panel->height; y++)
-        for (int x = 0; x < m.panel->width; x++) dst[y * dstPitch + x] = 0;
+        for (int x = 0; x < m.panel->width; x++)
+            dst[y * dstPitch + x] = 0;
     char line[8][32];
     std::snprintf(line[0], 32, "X=%d", b->x >> 16);
     std::snprintf(line[1], 32, "Y=%d", b->y >> 16);
@@ -53,7 +55,8 @@ void boss049DrawPanel(Boss* b) {
     std::snprintf(line[5], 32, "MONEY=%d", b->money);
     std::snprintf(line[6], 32, "AGE=%d", stageNo == 8 ? 36 : 26);
     std::snprintf(line[7], 32, "BANK=%dk", stageNo == 8 ? 320 : 12);
-    for (int i = 0; i < 8; i++) printLine(m.panel, dst, dstPitch, m.tool, font, fontPitch, i, line[i]);
+    for (int i = 0; i < 8; i++)
+        printLine(m.panel, dst, dstPitch, m.tool, font, fontPitch, i, line[i]);
     surfaceUnlock(m.tool);
     surfaceUnlock(m.panel);
     b->hpShown = b->hp;
@@ -97,9 +100,15 @@ void boss049DrawProjectiles(uint16_t* bits, int32_t pitch) {
                 blitKeyed(bits, pitch, x, y, 32, 64, src, srcPitch, sx < 160 ? sx : 160, 64 * o->variant);
             }
             break;
-        case MoneySpray: blitRotate(bits, pitch, x, y, src, srcPitch, 192, 0, 64, o->angle); break;
-        case MoneyThrown: blitKeyed(bits, pitch, x, y, 32, 32, src, srcPitch, 224, 64); break;
-        case MoneyBundle: blitKeyed(bits, pitch, x, y, 64, 64, src, srcPitch, 64 * o->phase, 128); break;
+        case MoneySpray:
+            blitRotate(bits, pitch, x, y, src, srcPitch, 192, 0, 64, o->angle);
+            break;
+        case MoneyThrown:
+            blitKeyed(bits, pitch, x, y, 32, 32, src, srcPitch, 224, 64);
+            break;
+        case MoneyBundle:
+            blitKeyed(bits, pitch, x, y, 64, 64, src, srcPitch, 64 * o->phase, 128);
+            break;
         }
     }
     surfaceUnlock(m.bullet);

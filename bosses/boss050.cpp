@@ -54,11 +54,12 @@ BossModule boss050 = [] {
     m.turnAt = 490, m.walkAt = 900, m.walkAccel = 26214, m.walkMax = 288358, m.stopAt = 400;
     m.startX = 7360, m.startY = 256;
     m.soundNames = soundNames, m.soundCopies = soundCopies, m.soundCount = 2;
-    for (auto& a : m.actions) a = emptyAction;
+    for (auto& a : m.actions)
+        a = emptyAction;
     m.actions[0] = opIdle<boss050>, m.actions[1] = opWalk<boss050>;
-    m.ops = BossOps{opAct<boss050>, opAnimate<boss050>, opMove<boss050>,     opAnimatePose<boss050>,
-                    emptyStep,      updateEffects,      emptyStep,           emptyStep,
-                    opDrawBody<boss050>, emptyDraw,     drawEffects};
+    m.ops = BossOps{opAct<boss050>,      opAnimate<boss050>, opMove<boss050>, opAnimatePose<boss050>,
+                    emptyStep,           updateEffects,      emptyStep,       emptyStep,
+                    opDrawBody<boss050>, emptyDraw,          drawEffects};
     m.setPose = opSetPose<boss050>;
     m.playSound = playSound;
     m.spawnEffect = spawnSparkle;

@@ -43,11 +43,12 @@ BossModule boss051 = [] {
     m.turnAt = 300, m.walkAt = 600, m.walkAccel = 13107, m.walkMax = 91750, m.stopAt = 200;
     m.startX = 2752, m.startY = 5184;
     m.soundNames = soundNames, m.soundCopies = soundCopies, m.soundCount = 2;
-    for (auto& a : m.actions) a = emptyAction;
+    for (auto& a : m.actions)
+        a = emptyAction;
     m.actions[0] = opIdle<boss051>, m.actions[1] = opWalk<boss051>;
-    m.ops = BossOps{opAct<boss051>, opAnimate<boss051>, opMove<boss051>, opAnimatePose<boss051>,
-                    emptyStep,      emptyStep,          emptyStep,       emptyStep,
-                    opDrawBody<boss051>, emptyDraw,     emptyDraw};
+    m.ops = BossOps{opAct<boss051>,      opAnimate<boss051>, opMove<boss051>, opAnimatePose<boss051>,
+                    emptyStep,           emptyStep,          emptyStep,       emptyStep,
+                    opDrawBody<boss051>, emptyDraw,          emptyDraw};
     m.onCreate = onCreate;
     m.setPose = opSetPose<boss051>;
     m.playSound = playSound;

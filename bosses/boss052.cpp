@@ -41,8 +41,10 @@ void jump(Boss* b) {
     b->vy = -491520;
 }
 void facePlayer(Boss* b, int32_t x) {
-    if (x >= player.x) b->flags |= BossFacingLeft;
-    else b->flags &= ~BossFacingLeft;
+    if (x >= player.x)
+        b->flags |= BossFacingLeft;
+    else
+        b->flags &= ~BossFacingLeft;
 }
 
 IceObject* addObject(int32_t kind, int32_t x, int32_t y) {
@@ -116,10 +118,14 @@ void groundSlash(Boss* b) {
 
 void airSlash(Boss* b) {
     int32_t t = b->actionTimer;
-    if (t == 0) slash(b, 4);
-    else if (t == 10) slash(b, 5);
-    else if (t == 30) slash(b, 6);
-    else if (t == 60) slash(b, 7);
+    if (t == 0)
+        slash(b, 4);
+    else if (t == 10)
+        slash(b, 5);
+    else if (t == 30)
+        slash(b, 6);
+    else if (t == 60)
+        slash(b, 7);
     if (t >= 100) bossChangeAction(b, 5);
 }
 
@@ -152,7 +158,9 @@ void iceThrow(Boss* b) {
 // One projectile's frame; true when it is gone.
 bool stepObject(IceObject* o) {
     switch (o->kind) {
-    case IceSlash: o->opacity -= 1638; return o->opacity < 0;
+    case IceSlash:
+        o->opacity -= 1638;
+        return o->opacity < 0;
     case IceShard:
         o->vy += 6553;
         o->x += o->vx;
@@ -164,7 +172,8 @@ bool stepObject(IceObject* o) {
         bossSound(boss052, SoundIce2);
         addObject(IceShatter, o->x, o->y);
         addEffect(IceBurst, o->x, o->y);
-        for (int32_t i = 0; i <= diff(); i++) addEffect(IceFrost, o->x, o->y);
+        for (int32_t i = 0; i <= diff(); i++)
+            addEffect(IceFrost, o->x, o->y);
         return true;
     case IceShatter:
         if (++o->tick >= 13) {
@@ -172,7 +181,8 @@ bool stepObject(IceObject* o) {
             o->frame++;
         }
         return o->frame >= 4;
-    default: return true;
+    default:
+        return true;
     }
 }
 
@@ -194,13 +204,15 @@ bool stepEffect(IceEffect* e) {
         e->tick++;
         if (e->chain < 10) {
             int r1 = gameRandomNext(), r2 = gameRandomNext(), r3 = gameRandomNext(), r4 = gameRandomNext();
-            IceEffect* seed = addEffect(IceFrost, e->x + px((r3 % 65) - (r4 % 65)), e->y + px((r1 % 65) - (r2 % 65)));
+            IceEffect* seed =
+                addEffect(IceFrost, e->x + px((r3 % 65) - (r4 % 65)), e->y + px((r1 % 65) - (r2 % 65)));
             seed->chain = e->chain + e->tick;
             e->chain = 10;
         }
         if (e->tick > 300) e->size -= 218;
         return e->size < 0;
-    default: return true;
+    default:
+        return true;
     }
 }
 
@@ -248,12 +260,13 @@ BossModule boss052 = [] {
     m.hpBase = 4, m.hpPerDifficulty = 4;
     m.panelWidth = 256, m.panelHeight = 64;
     m.soundNames = soundNames, m.soundCopies = soundCopies, m.soundCount = 7;
-    for (auto& a : m.actions) a = emptyAction;
+    for (auto& a : m.actions)
+        a = emptyAction;
     m.actions[0] = opIdle<boss052>, m.actions[1] = opWalk<boss052>;
     m.actions[2] = roam, m.actions[3] = groundSlash, m.actions[4] = airSlash, m.actions[5] = iceBlast;
     m.actions[6] = iceThrow;
-    m.ops = BossOps{opAct<boss052>,    opAnimate<boss052>, opMove<boss052>, opAnimatePose<boss052>,
-                    updateProjectiles, updateEffects,      touchTest,       hitTest,
+    m.ops = BossOps{opAct<boss052>,    opAnimate<boss052>,     opMove<boss052>,   opAnimatePose<boss052>,
+                    updateProjectiles, updateEffects,          touchTest,         hitTest,
                     boss052DrawBody,   boss052DrawProjectiles, boss052DrawEffects};
     m.onCreate = boss052DrawPanel;
     m.drawPanel = boss052DrawPanel;

@@ -49,7 +49,8 @@ void boss052DrawBody(uint16_t* bits, int32_t pitch) {
     bossDrawBody(m, bits, pitch);
     uint16_t* src;
     int srcPitch;
-    if (stagePhase != PhaseTalk && (b->flags & BossFighting) && m.panel && surfaceLock(m.panel, &src, &srcPitch)) {
+    if (stagePhase != PhaseTalk && (b->flags & BossFighting) && m.panel &&
+        surfaceLock(m.panel, &src, &srcPitch)) {
         blitOpaque(bits, pitch, 256, 64, 256, 64, src, srcPitch, 0, 0);
         surfaceUnlock(m.panel);
     }
@@ -65,8 +66,8 @@ void boss052DrawProjectiles(uint16_t* bits, int32_t pitch) {
         int32_t x = (o->x >> 16) - cameraX, y = (o->y >> 16) - cameraY;
         switch (o->kind) {
         case IceSlash:
-            blitAlphaKeyed(bits, pitch, x, y, 64, 64, src, srcPitch, 64 * (o->frame % 8), 64 * (o->frame / 8 % 2),
-                           0xB000);
+            blitAlphaKeyed(bits, pitch, x, y, 64, 64, src, srcPitch, 64 * (o->frame % 8),
+                           64 * (o->frame / 8 % 2), 0xB000);
             break;
         case IceShard:
             blitRotateScaleAlpha(bits, pitch, x, y, src, srcPitch, 0, 128, 64, 0x10000, o->spin, o->opacity);
@@ -91,7 +92,9 @@ void boss052DrawEffects(uint16_t* bits, int32_t pitch) {
         case IceImpact:
             blitRotateScale(bits, pitch, x, y, src, srcPitch, 128 * (e->frame & 3), 0, 128, 0x8000, e->angle);
             break;
-        case IceBurst: blitKeyedCentred(bits, pitch, x, y, 128, 128, src, srcPitch, 128 * (e->frame & 1), 128); break;
+        case IceBurst:
+            blitKeyedCentred(bits, pitch, x, y, 128, 128, src, srcPitch, 128 * (e->frame & 1), 128);
+            break;
         case IceFrost:
             blitRotateScaleAlpha(bits, pitch, x, y, src, srcPitch, 256, 256, 256, e->size, e->angle, 0xB000);
             break;

@@ -23,11 +23,12 @@ BossModule boss053 = [] {
     m.turnAt = 150, m.walkAt = 300, m.walkAccel = 13107, m.walkMax = 203161, m.stopAt = 150;
     m.startX = 2176, m.startY = 6272;
     m.soundCount = 0;
-    for (auto& a : m.actions) a = emptyAction;
+    for (auto& a : m.actions)
+        a = emptyAction;
     m.actions[0] = opIdle<boss053>, m.actions[1] = opWalk<boss053>;
-    m.ops = BossOps{opAct<boss053>, opAnimate<boss053>, opMove<boss053>, opAnimatePose<boss053>,
-                    emptyStep,      emptyStep,          emptyStep,       emptyStep,
-                    opDrawBody<boss053>, emptyDraw,     emptyDraw};
+    m.ops = BossOps{opAct<boss053>,      opAnimate<boss053>, opMove<boss053>, opAnimatePose<boss053>,
+                    emptyStep,           emptyStep,          emptyStep,       emptyStep,
+                    opDrawBody<boss053>, emptyDraw,          emptyDraw};
     m.setPose = opSetPose<boss053>;
     return m;
 }();

@@ -15,8 +15,8 @@ void drawFadeCells(uint16_t* bits, int32_t pitch, ObjectList& list, Surface* she
         BossFade* f = listPayload<BossFade>(n);
         int32_t cx = sx + f->frame * w;
         if (cx + w > sheet->width || sy + h > sheet->height) continue;
-        blitAlphaKeyed(bits, pitch, (f->x >> 16) - cameraX, (f->y >> 16) - cameraY, w, h, src, srcPitch, cx, sy,
-                       f->opacity);
+        blitAlphaKeyed(bits, pitch, (f->x >> 16) - cameraX, (f->y >> 16) - cameraY, w, h, src, srcPitch, cx,
+                       sy, f->opacity);
     }
     surfaceUnlock(sheet);
 }

@@ -36,12 +36,12 @@ struct BossModule {
     void (*actions[14])(Boss* boss);
     BossOps ops;
     // Module hooks, null where the module has none.
-    void (*onCreate)(Boss* boss);                  // money, start position by stage, panel
-    void (*drawPanel)(Boss* boss);                 // the panel redraw when hpShown ≠ hp
-    void (*afterGravity)(Boss* boss);              // act only: between gravity and the position update
-    void (*afterMove)(Boss* boss);                 // after every act and move step
-    int (*animateOverride)(Boss* boss, int base);  // sequence for the animate step
-    void (*onSolidLanding)(Boss* boss);            // landing on a solid tile
+    void (*onCreate)(Boss* boss);                 // money, start position by stage, panel
+    void (*drawPanel)(Boss* boss);                // the panel redraw when hpShown ≠ hp
+    void (*afterGravity)(Boss* boss);             // act only: between gravity and the position update
+    void (*afterMove)(Boss* boss);                // after every act and move step
+    int (*animateOverride)(Boss* boss, int base); // sequence for the animate step
+    void (*onSolidLanding)(Boss* boss);           // landing on a solid tile
     // Accessors the talk commands may use (null: the module lacks it).
     void (*setPose)(int32_t kind);
     void (*playSound)(int32_t k);

@@ -15,24 +15,35 @@ extern BossModule boss003, boss016, boss017, boss047, boss048, boss049, boss050,
 
 BossModule* bossModule(int32_t n) {
     switch (n) {
-    case 3: return &boss003;
-    case 16: return &boss016;
-    case 17: return &boss017;
-    case 47: return &boss047;
-    case 48: return &boss048;
-    case 49: return &boss049;
-    case 50: return &boss050;
-    case 51: return &boss051;
-    case 52: return &boss052;
-    case 53: return &boss053;
-    default: return nullptr;
+    case 3:
+        return &boss003;
+    case 16:
+        return &boss016;
+    case 17:
+        return &boss017;
+    case 47:
+        return &boss047;
+    case 48:
+        return &boss048;
+    case 49:
+        return &boss049;
+    case 50:
+        return &boss050;
+    case 51:
+        return &boss051;
+    case 52:
+        return &boss052;
+    case 53:
+        return &boss053;
+    default:
+        return nullptr;
     }
 }
 
 namespace {
 
 // The modules of each stage, in load order, ended by 0.
-const int32_t stageModules[10][3] = {{51, 0}, {47, 48, 0}, {49, 0}, {17, 16, 0}, {50, 0},
+const int32_t stageModules[10][3] = {{51, 0}, {47, 48, 0}, {49, 0},    {17, 16, 0}, {50, 0},
                                      {0},     {51, 0},     {52, 3, 0}, {49, 53, 0}, {0}};
 
 const int32_t* modulesOfStage() {
@@ -60,7 +71,6 @@ int loadSound(BossModule& m, int32_t k) {
     return 0;
 }
 
-
 } // namespace
 
 int bossModuleLoad(BossModule& m) {
@@ -81,7 +91,8 @@ void bossModuleFree(BossModule& m) {
     listFreeAll(&m.projectiles);
     listFreeAll(&m.effects);
     for (int32_t k = 0; k < BossSoundLimit; k++)
-        for (int32_t i = 0; i < BossCopyLimit; i++) soundClipRelease(&m.sounds[k][i]);
+        for (int32_t i = 0; i < BossCopyLimit; i++)
+            soundClipRelease(&m.sounds[k][i]);
     surfaceRelease(&m.body);
     surfaceRelease(&m.tool);
     surfaceRelease(&m.bullet);
@@ -114,7 +125,8 @@ int loadStageBosses() {
 
 void freeStageBosses() {
     listFreeAll(&activeBosses);
-    for (const int32_t* n = modulesOfStage(); *n; n++) bossModuleFree(*bossModule(*n));
+    for (const int32_t* n = modulesOfStage(); *n; n++)
+        bossModuleFree(*bossModule(*n));
 }
 
 void resetStageBosses() {
@@ -130,10 +142,12 @@ void spawnBoss(int32_t n) {
 
 namespace {
 template <void (*BossOps::*Slot)()> void runSlot() {
-    for (ObjectNode* n = activeBosses.first(); n; n = n->next) (listPayload<BossOps>(n)->*Slot)();
+    for (ObjectNode* n = activeBosses.first(); n; n = n->next)
+        (listPayload<BossOps>(n)->*Slot)();
 }
 template <void (*BossOps::*Slot)(uint16_t*, int32_t)> void drawSlot(uint16_t* bits, int32_t pitch) {
-    for (ObjectNode* n = activeBosses.first(); n; n = n->next) (listPayload<BossOps>(n)->*Slot)(bits, pitch);
+    for (ObjectNode* n = activeBosses.first(); n; n = n->next)
+        (listPayload<BossOps>(n)->*Slot)(bits, pitch);
 }
 } // namespace
 

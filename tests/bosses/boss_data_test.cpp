@@ -21,11 +21,16 @@ struct SheetSizes {
 };
 
 const SheetSizes sheetTable[] = {
-    {3, 512, 512, 1, 1, 512, 64, 1, 1},       {16, 512, 384, 1, 1, 96, 64, 1, 1},
-    {17, 512, 384, 1, 1, 1, 1, 1, 1},         {47, 512, 256, 1, 1, 1, 1, 1, 1},
-    {48, 1, 1, 1, 1, 32, 32, 1, 1},           {49, 512, 512, 256, 192, 4, 4, 128, 80},
-    {50, 512, 256, 1, 1, 32, 32, 1, 1},       {51, 512, 384, 1, 1, 1, 1, 1, 1},
-    {52, 512, 512, 512, 192, 512, 512, 256, 128}, {53, 512, 256, 1, 1, 1, 1, 1, 1},
+    {3, 512, 512, 1, 1, 512, 64, 1, 1},
+    {16, 512, 384, 1, 1, 96, 64, 1, 1},
+    {17, 512, 384, 1, 1, 1, 1, 1, 1},
+    {47, 512, 256, 1, 1, 1, 1, 1, 1},
+    {48, 1, 1, 1, 1, 32, 32, 1, 1},
+    {49, 512, 512, 256, 192, 4, 4, 128, 80},
+    {50, 512, 256, 1, 1, 32, 32, 1, 1},
+    {51, 512, 384, 1, 1, 1, 1, 1, 1},
+    {52, 512, 512, 512, 192, 512, 512, 256, 128},
+    {53, 512, 256, 1, 1, 1, 1, 1, 1},
 };
 
 struct ArchiveOpen {
@@ -73,7 +78,8 @@ TEST(BossData, EveryStageLoadsItsModulesAndTheReleaseEmptiesThem) {
     // The stages that share a module and the ones without a boss.
     stageNo = 5;
     ASSERT_EQ(loadStageBosses(), 0);
-    for (int32_t n : allModules) EXPECT_EQ(bossModule(n)->body, nullptr);
+    for (int32_t n : allModules)
+        EXPECT_EQ(bossModule(n)->body, nullptr);
     freeStageBosses();
 }
 

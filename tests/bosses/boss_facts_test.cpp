@@ -19,12 +19,12 @@ struct SpawnFacts {
 };
 
 const SpawnFacts spawnTable[] = {
-    {3, 7, 192, 10752, 0, 0, 0x1E03, {8, 9, 10}},     {16, 3, 7744, 384, 0, 0, 0x3, {4, 5, 6}},
-    {17, 3, 1024, 384, 0, 0, 0x3, {4, 5, 6}},         {47, 1, 5760, 512, 0, 0, 0x3, {4, 5, -1}},
-    {48, 1, 5888, 512, 0, 0, 0x3, {4, 5, -1}},        {49, 2, 3648, 448, 2, 8, 0x7F, {8, 9, 10}},
-    {49, 8, 2240, 6272, 2, 8, 0x7F, {8, 9, 10}},      {50, 4, 7360, 256, 0, 0, 0x3, {4, 5, -1}},
-    {51, 0, 2752, 5184, 0, 0, 0x3, {4, 5, 6}},        {51, 6, 20160, 1024, 0, 0, 0x3, {4, 5, 6}},
-    {52, 7, 448, 10752, 4, 16, 0x7F, {9, 10, -1}},    {53, 8, 2176, 6272, 0, 0, 0x3, {4, -1, -1}},
+    {3, 7, 192, 10752, 0, 0, 0x1E03, {8, 9, 10}},  {16, 3, 7744, 384, 0, 0, 0x3, {4, 5, 6}},
+    {17, 3, 1024, 384, 0, 0, 0x3, {4, 5, 6}},      {47, 1, 5760, 512, 0, 0, 0x3, {4, 5, -1}},
+    {48, 1, 5888, 512, 0, 0, 0x3, {4, 5, -1}},     {49, 2, 3648, 448, 2, 8, 0x7F, {8, 9, 10}},
+    {49, 8, 2240, 6272, 2, 8, 0x7F, {8, 9, 10}},   {50, 4, 7360, 256, 0, 0, 0x3, {4, 5, -1}},
+    {51, 0, 2752, 5184, 0, 0, 0x3, {4, 5, 6}},     {51, 6, 20160, 1024, 0, 0, 0x3, {4, 5, 6}},
+    {52, 7, 448, 10752, 4, 16, 0x7F, {9, 10, -1}}, {53, 8, 2176, 6272, 0, 0, 0x3, {4, -1, -1}},
 };
 
 } // namespace
@@ -66,7 +66,8 @@ TEST(BossFacts, EveryModuleSpawnsFrozenAtItsStartWithItsHitPointsActionsAndPoses
 
 TEST(BossFacts, NumbersThatAreNoModuleSpawnNothingAndAccessorsOfAbsentBossesGiveZero) {
     BossStage stage(flatRoom);
-    for (int32_t n : {0, 1, 2, 4, 15, 18, 46, 54, 100}) spawnBoss(n);
+    for (int32_t n : {0, 1, 2, 4, 15, 18, 46, 54, 100})
+        spawnBoss(n);
     EXPECT_EQ(activeBosses.first(), nullptr);
     EXPECT_EQ(bossX(49), 0);
     EXPECT_EQ(bossY(17), 0);
@@ -87,7 +88,8 @@ TEST(BossFacts, SpawningTwiceKeepsOneBossButRunsItsStepsTwiceAFrame) {
     spawnBoss(47);
     spawnBoss(47);
     int records = 0;
-    for (ObjectNode* n = activeBosses.first(); n; n = n->next) records++;
+    for (ObjectNode* n = activeBosses.first(); n; n = n->next)
+        records++;
     EXPECT_EQ(records, 2);
     ASSERT_NE(bossModule(47)->bosses.first(), nullptr);
     EXPECT_EQ(bossModule(47)->bosses.first()->next, nullptr);
@@ -101,12 +103,14 @@ TEST(BossFacts, WanderingTurnsThenWalksThenStopsOnTheModulesTimes) {
     BossStage stage(flatRoom, 7);
     Boss* b = BossStage::spawnAt(3, 256, 192);
     b->flags &= ~BossFrozen;
-    for (int i = 0; i < 31; i++) updateBosses();
+    for (int i = 0; i < 31; i++)
+        updateBosses();
     EXPECT_EQ(b->action, 1); // idle turns at 15 and walks at 30
     EXPECT_EQ(b->actionTimer, 0);
     updateBosses();
     EXPECT_NE(b->vx, 0);
-    for (int i = 0; i < 250; i++) updateBosses();
+    for (int i = 0; i < 250; i++)
+        updateBosses();
     EXPECT_EQ(b->action, 0);
 }
 
@@ -116,7 +120,8 @@ TEST(BossFacts, GroundStepFallsOffEdgesAndPassesDeepOneWayFloors) {
     Boss* b = BossStage::spawnAt(47, 192, 128);
     updateBosses();
     EXPECT_TRUE(b->flags & BossAirborne);
-    for (int i = 0; i < 200; i++) updateBosses();
+    for (int i = 0; i < 200; i++)
+        updateBosses();
     EXPECT_FALSE(b->flags & BossAirborne);
     EXPECT_EQ(b->y >> 16, 4 * 64 - 64);
     // Entering the one-way row from above within 10 pixels rests on its top.
@@ -124,14 +129,16 @@ TEST(BossFacts, GroundStepFallsOffEdgesAndPassesDeepOneWayFloors) {
     b->y = 122 * px;
     b->vy = 4 * px;
     b->flags |= BossAirborne;
-    for (int i = 0; i < 3; i++) updateBosses();
+    for (int i = 0; i < 3; i++)
+        updateBosses();
     EXPECT_FALSE(b->flags & BossAirborne);
     EXPECT_EQ(b->y >> 16, 128);
     // Feet already 12 pixels deep in it: the boss passes through to the floor below.
     b->y = 140 * px;
     b->vy = px;
     b->flags |= BossAirborne;
-    for (int i = 0; i < 60; i++) updateBosses();
+    for (int i = 0; i < 60; i++)
+        updateBosses();
     EXPECT_EQ(b->y >> 16, 192);
 }
 
@@ -184,9 +191,11 @@ TEST(BossFacts, TheChaserAimsChargesAndLeapsByDifficultyAndHurtsByTouch) {
         BossStage::placePlayer(700, 64);
         b->flags &= ~BossFrozen;
         b->action = 9;
-        for (int i = 0; i < 33; i++) updateBosses();
+        for (int i = 0; i < 33; i++)
+            updateBosses();
         EXPECT_EQ(b->action, 10); // 32 frames of aiming on Impossible
-        for (int i = 0; i < 10; i++) updateBosses();
+        for (int i = 0; i < 10; i++)
+            updateBosses();
         EXPECT_GT(b->vx, 15 * px); // the cap is 16 pixels a frame, friction takes a little
         player.state |= Jump1;
         updateBosses();
@@ -201,7 +210,8 @@ TEST(BossFacts, TheChaserAimsChargesAndLeapsByDifficultyAndHurtsByTouch) {
         player.state |= Jump1;
         b->flags &= ~BossFrozen;
         b->action = 10;
-        for (int i = 0; i < 100; i++) updateBosses();
+        for (int i = 0; i < 100; i++)
+            updateBosses();
         EXPECT_EQ(b->action, 10); // never leaps on Normal
         player.state &= ~PlayerAirborneBits;
         b->x = player.x;

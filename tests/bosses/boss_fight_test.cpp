@@ -30,7 +30,8 @@ template <typename T> int countOf(ObjectList& list, int32_t kind) {
 // Runs the module's action step alone until its action changes or `limit` frames pass.
 int32_t runAction(Boss* b, int limit) {
     int32_t start = b->action;
-    for (int i = 0; i < limit && b->action == start; i++) updateBosses();
+    for (int i = 0; i < limit && b->action == start; i++)
+        updateBosses();
     return b->action;
 }
 
@@ -39,10 +40,14 @@ int32_t runAction(Boss* b, int limit) {
 uint32_t fightInput(const Boss* b, int32_t near) {
     int32_t dx = ((b->x - player.x) >> 16);
     uint32_t held = 0;
-    if (dx > near + 12) held |= 0x08;
-    else if (dx < -near - 12) held |= 0x04;
-    else if (dx > 0 && dx < near) held |= 0x04;
-    else if (dx <= 0 && dx > -near) held |= 0x08;
+    if (dx > near + 12)
+        held |= 0x08;
+    else if (dx < -near - 12)
+        held |= 0x04;
+    else if (dx > 0 && dx < near)
+        held |= 0x04;
+    else if (dx <= 0 && dx > -near)
+        held |= 0x08;
     int32_t pcx = (player.x >> 16) + 32, pcy = (player.y >> 16) + 32;
     for (ObjectNode* n = bulletList.first(); n; n = n->next) {
         Bullet* bullet = listPayload<Bullet>(n);
@@ -55,7 +60,8 @@ uint32_t fightInput(const Boss* b, int32_t near) {
 } // namespace
 
 TEST(MoneyThrower, StartsWithMoneyByDifficultyAndPaysForEveryThrow) {
-    for (auto [level, money, hp] : {std::tuple{DifficultyEasy, 128, 2}, std::tuple{DifficultyImpossible, 512, 8}}) {
+    for (auto [level, money, hp] :
+         {std::tuple{DifficultyEasy, 128, 2}, std::tuple{DifficultyImpossible, 512, 8}}) {
         BossStage stage(arena, 2, level);
         spawnBoss(49);
         EXPECT_EQ(bossOf(49)->money, money);
@@ -66,8 +72,9 @@ TEST(MoneyThrower, StartsWithMoneyByDifficultyAndPaysForEveryThrow) {
     ObjectList& money = bossModule(49)->projectiles;
     b->flags &= ~BossFrozen;
     // A handful needs more than 10, a bundle more than 100; both go back to roaming regardless.
-    for (auto [action, purse, left, kind, made] : {std::tuple{4, 10, 10, MoneyThrown, 0}, std::tuple{4, 11, 1, MoneyThrown, 10},
-                                                   std::tuple{5, 100, 100, MoneyBundle, 0}, std::tuple{5, 101, 1, MoneyBundle, 1}}) {
+    for (auto [action, purse, left, kind, made] :
+         {std::tuple{4, 10, 10, MoneyThrown, 0}, std::tuple{4, 11, 1, MoneyThrown, 10},
+          std::tuple{5, 100, 100, MoneyBundle, 0}, std::tuple{5, 101, 1, MoneyBundle, 1}}) {
         listFreeAll(&money);
         b->action = action;
         b->actionTimer = 0;
@@ -96,7 +103,8 @@ TEST(MoneyThrower, PilesOutlastThePileActionAndHurtFromTheirFirstFrame) {
     BossStage::placePlayer(300 - 32, 300 - 32);
     m.ops.touchTest();
     EXPECT_GT(player.invincibleFrames, 0);
-    for (int i = 0; i < 602; i++) m.ops.updateProjectiles();
+    for (int i = 0; i < 602; i++)
+        m.ops.updateProjectiles();
     EXPECT_EQ(countOf<MoneyObject>(m.projectiles, MoneyPile), 1);
     m.ops.updateProjectiles();
     EXPECT_EQ(countOf<MoneyObject>(m.projectiles, MoneyPile), 0);
@@ -116,7 +124,8 @@ TEST(MoneyThrower, RoamChoosesAnAttackOnScheduleAndThrowsAtACloseHardPlayer) {
         BossStage::placePlayer(64, 64);
         BossStage::startFight(b);
         int32_t due = 536 - 64 * (int32_t)level;
-        for (int i = 0; i < due; i++) updateBosses();
+        for (int i = 0; i < due; i++)
+            updateBosses();
         EXPECT_EQ(b->action, 2) << level;
         updateBosses();
         EXPECT_TRUE(b->action >= 3 && b->action <= 5) << level;
@@ -145,7 +154,8 @@ TEST(IceSwordsman, SlashesOnlyOnceTheCooldownIsOverAndFollowsEachAttackWithTheNe
     BossStage::startFight(b);
     b->actionTimer = 1; // past the jump and teleport checks of frame 0
     b->cooldown = 3;
-    for (int i = 0; i < 3; i++) updateBosses();
+    for (int i = 0; i < 3; i++)
+        updateBosses();
     EXPECT_EQ(b->action, 2);
     EXPECT_EQ(b->cooldown, 0);
     updateBosses();
@@ -180,13 +190,15 @@ TEST(IceSwordsman, AShardThrownLeftFliesLeftAndShattersIntoFrostOnItsFortyFirstU
     b->flags = (b->flags & ~BossFrozen) | BossFacingLeft;
     b->action = 6;
     BossModule& m = *bossModule(52);
-    for (int i = 0; i < 31; i++) updateBosses();
+    for (int i = 0; i < 31; i++)
+        updateBosses();
     ASSERT_EQ(countOf<IceObject>(m.projectiles, IceShard), 1);
     b->flags |= BossFrozen;
     // The frame that threw it has updated it once already.
     for (int i = 0; i < 39; i++) {
         m.ops.updateProjectiles();
-        for (ObjectNode* n = m.projectiles.first(); n; n = n->next) EXPECT_LT(listPayload<IceObject>(n)->vx, 0);
+        for (ObjectNode* n = m.projectiles.first(); n; n = n->next)
+            EXPECT_LT(listPayload<IceObject>(n)->vx, 0);
     }
     ASSERT_EQ(countOf<IceObject>(m.projectiles, IceShard), 1);
     m.ops.updateProjectiles();
@@ -205,11 +217,11 @@ TEST(BossFight, TheMoneyThrowerIsBeatenByReflectedDebrisAndHandsTheStageToItsTal
     BossStage::placePlayer(256, floorY);
     BossStage::startFight(b);
     int frames = 0;
-    for (; frames < 8000 && stagePhase == PhaseAction; frames++) BossStage::frame(fightInput(b, 0));
+    for (; frames < 8000 && stagePhase == PhaseAction; frames++)
+        BossStage::frame(fightInput(b, 0));
     EXPECT_EQ(stagePhase, PhaseTalk);
     EXPECT_EQ(b->hp, 0);
     EXPECT_GE(droppedCount, 4);
-    std::printf("049 beaten after %d frames\n", frames);
 }
 
 TEST(BossFight, TheIceSwordsmanIsBeatenByReflectedDebrisAndHandsTheStageToItsTalk) {
@@ -218,8 +230,8 @@ TEST(BossFight, TheIceSwordsmanIsBeatenByReflectedDebrisAndHandsTheStageToItsTal
     BossStage::placePlayer(256, floorY);
     BossStage::startFight(b);
     int frames = 0;
-    for (; frames < 12000 && stagePhase == PhaseAction; frames++) BossStage::frame(fightInput(b, 62));
+    for (; frames < 12000 && stagePhase == PhaseAction; frames++)
+        BossStage::frame(fightInput(b, 62));
     EXPECT_EQ(stagePhase, PhaseTalk);
     EXPECT_EQ(b->hp, 0);
-    std::printf("052 beaten after %d frames\n", frames);
 }

@@ -28,7 +28,8 @@ inline uint8_t codeOf(char c) {
 }
 
 struct BossStage {
-    explicit BossStage(const std::vector<std::string>& rows, int32_t stage = 2, Difficulty level = DifficultyEasy) {
+    explicit BossStage(const std::vector<std::string>& rows, int32_t stage = 2,
+                       Difficulty level = DifficultyEasy) {
         stageNo = stage;
         difficulty = level;
         stagePhase = PhaseAction;
@@ -51,7 +52,8 @@ struct BossStage {
             listFreeAll(&m->effects);
         }
         mapRelease();
-        for (uint32_t& a : tileAttr) a = 0;
+        for (uint32_t& a : tileAttr)
+            a = 0;
         padHeld = padPressed = padReleased = 0;
         stagePhase = PhaseAction;
     }
@@ -59,9 +61,11 @@ struct BossStage {
         const uint32_t w = (uint32_t)rows[0].size(), h = (uint32_t)rows.size();
         std::vector<uint8_t> tiles;
         for (const std::string& r : rows)
-            for (char c : r) tiles.push_back(codeOf(c));
+            for (char c : r)
+                tiles.push_back(codeOf(c));
         mapBuildTiles(w, h, tiles.data());
-        for (uint32_t& a : tileAttr) a = 0;
+        for (uint32_t& a : tileAttr)
+            a = 0;
         tileAttr[1] = TileSolid;
         tileAttr[2] = TileOneWay;
     }

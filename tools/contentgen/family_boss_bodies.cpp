@@ -12,10 +12,11 @@
 namespace {
 
 const BossDesign designs[BossDesignCount] = {
-    {3, 28, 32, 512, pose003, draw003},  {16, 18, 24, 384, pose016, draw016}, {17, 18, 24, 384, pose017, draw017},
-    {47, 16, 16, 256, pose047, draw047}, {48, 16, 0, 256, pose048, draw048},  {49, 32, 32, 512, pose049, draw049},
-    {50, 16, 16, 256, pose050, draw050}, {51, 18, 24, 384, pose051, draw051}, {52, 32, 32, 512, pose052, draw052},
-    {53, 14, 16, 256, pose053, draw053},
+    {3, 28, 32, 512, pose003, draw003},  {16, 18, 24, 384, pose016, draw016},
+    {17, 18, 24, 384, pose017, draw017}, {47, 16, 16, 256, pose047, draw047},
+    {48, 16, 0, 256, pose048, draw048},  {49, 32, 32, 512, pose049, draw049},
+    {50, 16, 16, 256, pose050, draw050}, {51, 18, 24, 384, pose051, draw051},
+    {52, 32, 32, 512, pose052, draw052}, {53, 14, 16, 256, pose053, draw053},
 };
 
 Picture bodyCell(const BossDesign& d, int cell, bool mirrored) {

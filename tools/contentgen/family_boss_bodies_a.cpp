@@ -36,15 +36,18 @@ void robe(cairo_t* cr, double cx, double top, double bottom, double wTop, double
           Rgb main, Rgb deep) {
     cairo_move_to(cr, cx - wTop, top);
     cairo_line_to(cr, cx + wTop, top);
-    cairo_curve_to(cr, cx + wTop + 2, top + (bottom - top) * 0.5, cx + wHem + sway, bottom - 6, cx + wHem + sway, bottom);
-    cairo_curve_to(cr, cx + wHem * 0.3 + sway, bottom + 1.5, cx - wHem * 0.3 + sway, bottom - 1.5, cx - wHem + sway, bottom);
-    cairo_curve_to(cr, cx - wHem + sway, bottom - 6, cx - wTop - 2, top + (bottom - top) * 0.5, cx - wTop, top);
+    cairo_curve_to(cr, cx + wTop + 2, top + (bottom - top) * 0.5, cx + wHem + sway, bottom - 6,
+                   cx + wHem + sway, bottom);
+    cairo_curve_to(cr, cx + wHem * 0.3 + sway, bottom + 1.5, cx - wHem * 0.3 + sway, bottom - 1.5,
+                   cx - wHem + sway, bottom);
+    cairo_curve_to(cr, cx - wHem + sway, bottom - 6, cx - wTop - 2, top + (bottom - top) * 0.5, cx - wTop,
+                   top);
     cairo_close_path(cr);
     litFill(cr, cx, (top + bottom) / 2, (bottom - top) * 0.7, light, main, deep);
 }
 
-void arm(cairo_t* cr, double sx, double sy, double a, double len, double width, Rgb sleeve, Rgb hand, double* hx,
-         double* hy) {
+void arm(cairo_t* cr, double sx, double sy, double a, double len, double width, Rgb sleeve, Rgb hand,
+         double* hx, double* hy) {
     double ex, ey;
     limbEnd(sx, sy, a, len, &ex, &ey);
     limb(cr, sx, sy, ex, ey, width, sleeve);
@@ -79,7 +82,8 @@ BossPose pose049(int cell) {
         p.bob = cell == 20 ? 3 : 0;
         p.face = cell >= 22 ? FaceLaugh : FaceFierce;
     } else if (cell < 26) {
-        p.hurt = true, p.face = FaceHurt, p.lean = -0.2, p.armFront = 2.2 + k * 0.4, p.armBack = -2.0 - k * 0.4;
+        p.hurt = true, p.face = FaceHurt, p.lean = -0.2, p.armFront = 2.2 + k * 0.4,
+        p.armBack = -2.0 - k * 0.4;
         p.act = 9, p.amount = k;
     } else if (cell < 28) {
         p.face = FaceLaugh, p.bob = -1.2 * k, p.armFront = 0.9, p.armBack = -0.9, p.lean = -0.1;
@@ -153,7 +157,8 @@ void draw049(cairo_t* cr, const BossPose& p) {
     // Front arm and what it holds.
     arm(cr, 40, 31, p.armFront, 12, 5.5, coat, skin, &hx, &hy);
     if (p.act == 2 && p.amount > 0.5) {
-        for (int i = 0; i < 4; i++) coin(cr, hx + 4 + 4 * i, hy - 4 + 3 * (i % 2) - 2 * i, 2.6);
+        for (int i = 0; i < 4; i++)
+            coin(cr, hx + 4 + 4 * i, hy - 4 + 3 * (i % 2) - 2 * i, 2.6);
     } else if (p.act == 2 || p.act == 1) {
         coin(cr, hx + 1.5, hy - 1, 3);
     } else if (p.act == 3) {
@@ -182,7 +187,8 @@ BossPose pose052(int cell) {
         p.act = 2, p.air = 1, p.amount = (cell - 16) / 3.0, p.armFront = front[cell - 16], p.armBack = -1.0;
     } else if (cell < 24) { // ice blast: raised, then driven into the ground
         static const double front[4] = {3.1, 3.1, 0.7, 0.6};
-        p.act = 3, p.amount = (cell - 20) / 3.0, p.armFront = front[cell - 20], p.armBack = cell >= 22 ? 0.9 : 3.0;
+        p.act = 3, p.amount = (cell - 20) / 3.0, p.armFront = front[cell - 20],
+        p.armBack = cell >= 22 ? 0.9 : 3.0;
         p.lean = cell >= 22 ? 0.3 : 0, p.bob = cell >= 22 ? 2 : -1;
     } else if (cell < 26) { // ice throw
         p.act = 4, p.amount = k, p.armBack = k ? 1.8 : -2.4, p.armFront = 0.5, p.lean = k ? 0.15 : -0.1;

@@ -28,13 +28,20 @@ BossPose pose003(int cell) {
     BossPose p = commonPose(cell);
     int k = cell & 1;
     if (cell >= 12) p = BossPose{};
-    if (cell >= 12 && cell < 16) p.act = 1, p.stride = (cell - 12) / 3.0, p.face = FaceFierce; // charge
-    else if (cell >= 16 && cell < 18) p.air = 2, p.act = 2, p.amount = k;                      // leap, falling
-    else if (cell >= 18 && cell < 20) p.air = 1, p.act = 2, p.amount = k;                      // leap, rising
-    else if (cell >= 20 && cell < 22) p.act = 3, p.amount = k;                                 // rest
-    else if (cell >= 22 && cell < 24) p.act = 4, p.amount = k, p.face = FaceTalk;              // howl
-    else if (cell >= 24 && cell < 26) p.act = 5, p.amount = k, p.face = FaceFierce;            // growl
-    else if (cell >= 26) p.act = 6, p.amount = k;                                              // shake
+    if (cell >= 12 && cell < 16)
+        p.act = 1, p.stride = (cell - 12) / 3.0, p.face = FaceFierce; // charge
+    else if (cell >= 16 && cell < 18)
+        p.air = 2, p.act = 2, p.amount = k; // leap, falling
+    else if (cell >= 18 && cell < 20)
+        p.air = 1, p.act = 2, p.amount = k; // leap, rising
+    else if (cell >= 20 && cell < 22)
+        p.act = 3, p.amount = k; // rest
+    else if (cell >= 22 && cell < 24)
+        p.act = 4, p.amount = k, p.face = FaceTalk; // howl
+    else if (cell >= 24 && cell < 26)
+        p.act = 5, p.amount = k, p.face = FaceFierce; // growl
+    else if (cell >= 26)
+        p.act = 6, p.amount = k; // shake
     return p;
 }
 
@@ -51,7 +58,8 @@ void draw003(cairo_t* cr, const BossPose& p) {
     for (int pair = 0; pair < 2; pair++) {
         double hipX = pair ? 43 : 19;
         for (int side = 0; side < 2; side++) {
-            double a = p.act == 1 ? 0.7 * std::sin(phase + side * 0.8 + pair * bossPi) : (side ? 1 : -1) * p.stride * 0.5;
+            double a = p.act == 1 ? 0.7 * std::sin(phase + side * 0.8 + pair * bossPi)
+                                  : (side ? 1 : -1) * p.stride * 0.5;
             if (p.air == 1) a = pair ? 1.1 : -0.9;
             if (p.air == 2) a = pair ? 0.8 : -0.5;
             double len = p.act == 3 ? 8 : 18;
@@ -151,9 +159,12 @@ BossPose pose051(int cell) {
     BossPose p = commonPose(cell);
     int k = cell & 1;
     if (cell >= 12) p = BossPose{};
-    if (cell >= 12 && cell < 14) p.act = 1, p.armFront = 2.7, p.face = FaceCalm, p.bob = -0.5 * k;
-    else if (cell >= 14 && cell < 16) p.act = 2, p.amount = k, p.armFront = k ? 2.3 : 2.8, p.face = FaceTalk;
-    else if (cell >= 16) p.act = 3, p.face = FaceLaugh, p.bob = -1.2 * k, p.armFront = 0.8, p.armBack = -0.8;
+    if (cell >= 12 && cell < 14)
+        p.act = 1, p.armFront = 2.7, p.face = FaceCalm, p.bob = -0.5 * k;
+    else if (cell >= 14 && cell < 16)
+        p.act = 2, p.amount = k, p.armFront = k ? 2.3 : 2.8, p.face = FaceTalk;
+    else if (cell >= 16)
+        p.act = 3, p.face = FaceLaugh, p.bob = -1.2 * k, p.armFront = 0.8, p.armBack = -0.8;
     return p;
 }
 

@@ -19,9 +19,12 @@ BossPose threePoses(int cell) {
     int k = cell & 1;
     if (cell < 12) return p;
     p = BossPose{};
-    if (cell < 14) p.act = 1, p.amount = k, p.armFront = 2.8, p.face = FaceTalk;
-    else if (cell < 16) p.act = 2, p.amount = k, p.armFront = 2.2, p.armBack = -2.2, p.face = FaceSurprise;
-    else p.act = 3, p.amount = k, p.face = FaceLaugh, p.bob = -1.2 * k, p.armFront = 0.6, p.armBack = -0.6;
+    if (cell < 14)
+        p.act = 1, p.amount = k, p.armFront = 2.8, p.face = FaceTalk;
+    else if (cell < 16)
+        p.act = 2, p.amount = k, p.armFront = 2.2, p.armBack = -2.2, p.face = FaceSurprise;
+    else
+        p.act = 3, p.amount = k, p.face = FaceLaugh, p.bob = -1.2 * k, p.armFront = 0.6, p.armBack = -0.6;
     return p;
 }
 
@@ -144,8 +147,10 @@ BossPose pose047(int cell) {
     BossPose p = commonPose(cell);
     int k = cell & 1;
     if (cell >= 12) p = BossPose{};
-    if (cell >= 12 && cell < 14) p.act = 1, p.amount = k, p.armFront = 2.9, p.armBack = -1.8, p.face = FaceLaugh;
-    else if (cell >= 14) p.act = 2, p.amount = k, p.lean = 0.35 + 0.1 * k, p.armFront = 0.5, p.armBack = -0.2;
+    if (cell >= 12 && cell < 14)
+        p.act = 1, p.amount = k, p.armFront = 2.9, p.armBack = -1.8, p.face = FaceLaugh;
+    else if (cell >= 14)
+        p.act = 2, p.amount = k, p.lean = 0.35 + 0.1 * k, p.armFront = 0.5, p.armBack = -0.2;
     return p;
 }
 
@@ -234,8 +239,10 @@ BossPose pose050(int cell) {
     BossPose p = commonPose(cell);
     int k = cell & 1;
     if (cell >= 12) p = BossPose{};
-    if (cell >= 12 && cell < 14) p.act = 1, p.amount = k, p.armFront = 2.7, p.armBack = -2.7, p.face = FaceCalm;
-    else if (cell >= 14) p.act = 2, p.amount = k, p.armFront = k ? 1.9 : 0.4, p.face = FaceTalk;
+    if (cell >= 12 && cell < 14)
+        p.act = 1, p.amount = k, p.armFront = 2.7, p.armBack = -2.7, p.face = FaceCalm;
+    else if (cell >= 14)
+        p.act = 2, p.amount = k, p.armFront = k ? 1.9 : 0.4, p.face = FaceTalk;
     return p;
 }
 

@@ -20,8 +20,8 @@ constexpr int BossDesignCount = 10;
 void robe(cairo_t* cr, double cx, double top, double bottom, double wTop, double wHem, double sway, Rgb light,
           Rgb main, Rgb deep);
 // An arm from the shoulder at angle a with a round hand; returns the hand position.
-void arm(cairo_t* cr, double sx, double sy, double a, double len, double width, Rgb sleeve, Rgb hand, double* hx,
-         double* hy);
+void arm(cairo_t* cr, double sx, double sy, double a, double len, double width, Rgb sleeve, Rgb hand,
+         double* hx, double* hy);
 
 void draw049(cairo_t* cr, const BossPose& p);
 BossPose pose049(int cell);

@@ -93,7 +93,8 @@ void legs(cairo_t* cr, double hipX, double hipY, double len, double width, Rgb t
         if (p.air == 2) swing = side < 0 ? 0.25 : -0.35, bend = 0.2;
         double kx, ky, fx, fy;
         limbEnd(hipX + side * 2, hipY, swing, len * 0.5, &kx, &ky);
-        limbEnd(kx, ky, swing - bend - (p.stride * side > 0 ? 0 : 0.25 * std::fabs(p.stride)), len * 0.5, &fx, &fy);
+        limbEnd(kx, ky, swing - bend - (p.stride * side > 0 ? 0 : 0.25 * std::fabs(p.stride)), len * 0.5, &fx,
+                &fy);
         Rgb tone = side < 0 ? shadeRgb(trousers, 0.8) : trousers;
         limb(cr, hipX + side * 2, hipY, kx, ky, width, tone);
         limb(cr, kx, ky, fx, fy, width * 0.9, tone);
@@ -150,8 +151,8 @@ void mouth(cairo_t* cr, double x, double y, double w, int kind) {
         return;
     }
     cairo_move_to(cr, x - w * 0.7, y);
-    cairo_curve_to(cr, x - w * 0.3, y + (kind == FaceFierce ? -1 : 1.2), x + w * 0.3, y + (kind == FaceFierce ? -1 : 1.2),
-                   x + w * 0.7, y);
+    cairo_curve_to(cr, x - w * 0.3, y + (kind == FaceFierce ? -1 : 1.2), x + w * 0.3,
+                   y + (kind == FaceFierce ? -1 : 1.2), x + w * 0.7, y);
     inkStroke(cr, 1.3);
 }
 

@@ -7,15 +7,15 @@
 #include "tools/contentgen/canvas.h"
 
 struct BossPose {
-    double bob = 0;     // pixels, negative = up
-    double stride = 0;  // leg swing −1 … 1
+    double bob = 0;                          // pixels, negative = up
+    double stride = 0;                       // leg swing −1 … 1
     double armFront = 0.15, armBack = -0.15; // radians from hanging down, positive = forward
-    double lean = 0;    // radians, positive = forward
-    int air = 0;        // 1 rising, 2 falling
-    int face = 0;       // FaceKind
+    double lean = 0;                         // radians, positive = forward
+    int air = 0;                             // 1 rising, 2 falling
+    int face = 0;                            // FaceKind
     bool hurt = false;
-    int act = 0;        // a design's own gesture, 0 none
-    double amount = 0;  // 0 … 1 through the gesture
+    int act = 0;       // a design's own gesture, 0 none
+    double amount = 0; // 0 … 1 through the gesture
 };
 
 enum FaceKind { FaceCalm = 0, FaceTalk = 1, FaceLaugh = 2, FaceHurt = 3, FaceSurprise = 4, FaceFierce = 5 };

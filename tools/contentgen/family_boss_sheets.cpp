@@ -157,7 +157,8 @@ Picture moneyBullets() {
     // The standing pile: a money chest spilling coins.
     roundedRectPath(cr, 195, 100, 26, 24, 3);
     litFill(cr, 208, 112, 14, hexRgb(0xB07A48), hexRgb(0x7A4A28), hexRgb(0x4A2A18));
-    for (int i = 0; i < 6; i++) coinShape(cr, 199 + 4 * i, 99 - 2 * (i % 3), 4.5, 2.5);
+    for (int i = 0; i < 6; i++)
+        coinShape(cr, 199 + 4 * i, 99 - 2 * (i % 3), 4.5, 2.5);
     cairo_rectangle(cr, 195, 106, 26, 3);
     setColour(cr, gold);
     cairo_fill(cr);
@@ -302,7 +303,7 @@ Picture iceBullets() {
     cairo_t* cr = canvas.cr;
     // Slash arcs: four ground cuts, four air cuts; the second row mirrors the first.
     const double arcs[8][3] = {{-2.4, -0.6, 26}, {-1.6, 0.4, 24}, {-0.8, 1.2, 22}, {0.0, 1.9, 20},
-                               {-2.8, -1.0, 24}, {-1.4, 0.4, 26}, {0.0, 1.6, 26}, {1.2, 2.8, 22}};
+                               {-2.8, -1.0, 24}, {-1.4, 0.4, 26}, {0.0, 1.6, 26},  {1.2, 2.8, 22}};
     for (int mirror = 0; mirror < 2; mirror++)
         for (int f = 0; f < 8; f++) {
             cairo_save(cr);
@@ -358,7 +359,8 @@ void snowflake(cairo_t* cr, double cx, double cy, double r, double width, double
             double bx = cx + std::cos(a) * r * b / 3, by = cy + std::sin(a) * r * b / 3;
             for (int s = -1; s <= 1; s += 2) {
                 cairo_move_to(cr, bx, by);
-                cairo_line_to(cr, bx + std::cos(a + s * 0.7) * r * 0.28, by + std::sin(a + s * 0.7) * r * 0.28);
+                cairo_line_to(cr, bx + std::cos(a + s * 0.7) * r * 0.28,
+                              by + std::sin(a + s * 0.7) * r * 0.28);
             }
         }
     }

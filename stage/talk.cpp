@@ -228,6 +228,7 @@ int runCommand(char c, char p) {
         return 0;
     default:
         // A command character the game does not know: skipped with its `!`, so the talk goes on.
+        std::fprintf(stderr, "vantor: the talk script skips an unknown command '!%c' at byte %d\n", c, talkCursor);
         talkCursor += 2;
         return 0;
     }

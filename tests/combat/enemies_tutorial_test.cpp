@@ -1,12 +1,12 @@
-// The tutorial's enemies in a real run: vantor-headless plays the course with a fixed key
-// schedule (Ctrl through the title, then walking right and jumping every 45 frames) and its
-// report shows enemies killed, hits taken and items picked up.
+// The tutorial's enemies in a real run: vantor-headless plays back the committed replay in which
+// the hero walks into the halo enemy (slot 4 of tests/fixtures/replays/tutorial.rep, made by
+// scripts/make-replays), and its report shows the enemy killed by the hit's burst, the hit taken
+// and the items picked up.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <unistd.h>
@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string run(const std::string& arguments) {
-    std::string command = std::string(VANTOR_HEADLESS_PATH) + " --data " VANTOR_DATA_ROOT " " + arguments + " 2>&1";
+    std::string command = std::string(VANTOR_HEADLESS_PATH) + " " + arguments + " 2>&1";
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return out;
@@ -33,14 +33,18 @@ int reported(const std::string& report, const std::string& key) {
 }
 
 TEST(EnemyTutorialRun, KillsHitsAndItemsShowInTheReport) {
-    fs::path keys = fs::temp_directory_path() / ("vantor-enemy-keys-" + std::to_string(getpid()));
-    {
-        std::ofstream out(keys);
-        out << "0 ctrl down\n60 ctrl up\n130 right down\n";
-        for (int f = 150; f < 1800; f += 45) out << f << " z down\n" << f + 14 << " z up\n";
-    }
-    std::string first = run("--stage 9 --seed 5 --frames 1800 --report --keys " + keys.string());
-    fs::remove(keys);
+    // A data folder of links to the generated files, so the playback's own files stay here.
+    const fs::path root = fs::temp_directory_path() / ("vantor-enemy-run-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "data");
+    for (const char* name : {"1.bzo", "2.bzo", "3", "5.bzo"})
+        fs::create_symlink(fs::path(VANTOR_DATA_ROOT) / "data" / name, root / "data" / name);
+    std::string first = run("--data " + root.string() + " --replay " VANTOR_SOURCE_DIR
+                            "/tests/fixtures/replays/tutorial.rep:4 --until clear --frames 6000 --report");
+    fs::remove_all(root);
+    ASSERT_NE(first.find(" cleared=yes "), std::string::npos)
+        << "the replay no longer clears the tutorial: run scripts/make-replays and commit its files\n"
+        << first;
     EXPECT_GE(reported(first, "kills"), 1) << first;
     EXPECT_GE(reported(first, "hits"), 1) << first;
     EXPECT_GE(reported(first, "items"), 1) << first;

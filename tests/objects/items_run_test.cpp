@@ -1,6 +1,6 @@
-// The whole game run headless on the tutorial with the committed course script: the hero passes
-// the moon coin over the upper planks and the sun crown beside the lift, and the run's report
-// counts the items picked up.
+// The whole game run headless on the tutorial, played back from the committed replay of its Easy
+// run (tests/fixtures/replays/tutorial.rep, made by scripts/make-replays): the hero finds the
+// rare items on the way, and the run's report counts the items picked up.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -25,7 +25,7 @@ std::map<std::string, std::string> reportOf(const std::string& out) {
     return report;
 }
 
-TEST(ItemsRun, TheCourseScriptPicksUpTheTutorialsRareItems) {
+TEST(ItemsRun, TheCommittedRunPicksUpTheTutorialsRareItems) {
     // A data folder of links to the generated files, so the run's own files stay in the test's.
     const fs::path root = fs::temp_directory_path() / ("vantor-items-run-" + std::to_string(getpid()));
     fs::remove_all(root);
@@ -33,10 +33,9 @@ TEST(ItemsRun, TheCourseScriptPicksUpTheTutorialsRareItems) {
     const fs::path generated = fs::path(VANTOR_DATA_ROOT) / "data";
     for (const char* name : {"1.bzo", "2.bzo", "3", "5.bzo"})
         fs::create_symlink(generated / name, root / "data" / name);
-    const std::string keys = std::string(VANTOR_SOURCE_DIR) + "/tests/fixtures/tutorial_course.keys";
-    const std::string command = std::string(VANTOR_HEADLESS_PATH) + " --data " + root.string() +
-                                " --stage 9 --difficulty 0 --seed 1 --frames 2200 --report --keys " + keys +
-                                " 2>/dev/null";
+    const std::string replay = std::string(VANTOR_SOURCE_DIR) + "/tests/fixtures/replays/tutorial.rep:0";
+    const std::string command = std::string(VANTOR_HEADLESS_PATH) + " --data " + root.string() + " --replay " +
+                                replay + " --until clear --frames 6000 --report 2>/dev/null";
     std::string last;
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
@@ -47,6 +46,9 @@ TEST(ItemsRun, TheCourseScriptPicksUpTheTutorialsRareItems) {
     fs::remove_all(root);
     auto report = reportOf(last);
     ASSERT_EQ(report["scene"], "stage") << last;
+    ASSERT_EQ(report["cleared"], "yes")
+        << "the replay no longer clears the tutorial: run scripts/make-replays and commit its files\n"
+        << last;
     ASSERT_TRUE(report.count("items")) << last;
     EXPECT_GE(std::stoi(report["items"]), 1) << last;
     EXPECT_GE(std::stoi(report["score"]), 10000) << "a rare item is worth 10000: " << last;

@@ -1,7 +1,8 @@
-// The whole game run headless on the tutorial: the committed key script walks the course from
-// the start through its talks (run, pits, planks, conveyor, spikes, the one-, two- and three-jump
-// climbs) to the last talk, which clears the stage; the run's report shows the player alive,
-// unhurt and far to the right of where a run without keys stays.
+// The whole game run headless on the tutorial: the committed replay of its Easy run (made by
+// scripts/make-replays with vantor-autoplay) walks the course from the start through its talks
+// (pits, planks, conveyor, spikes, the one-, two- and three-jump climbs) to the last talk, which
+// clears the stage; the run's report shows the player alive, unhurt and far to the right of where
+// a run without keys stays.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -33,12 +34,12 @@ class PlayerTutorialRun : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(root); }
 
-    // Starts the tutorial for `frames` frames in the data folder of `run`; finish reads the report.
-    FILE* start(const char* run, const std::string& keys, int frames) {
+    // Starts the tutorial (or, with `replay`, plays that back) for `frames` frames in the data
+    // folder of `run`; finish reads the report.
+    FILE* start(const char* run, const std::string& replay, int frames) {
         std::string command = std::string(VANTOR_HEADLESS_PATH) + " --data " + (root / run).string() +
-                              " --stage 9 --difficulty 0 --seed 1 --until clear --frames " +
-                              std::to_string(frames) + " --report";
-        if (!keys.empty()) command += " --keys " + keys;
+                              " --until clear --frames " + std::to_string(frames) + " --report";
+        command += replay.empty() ? " --stage 9 --difficulty 0 --seed 1" : " --replay " + replay;
         return popen((command + " 2>/dev/null").c_str(), "r");
     }
     // The key=value pairs of the run's last line.
@@ -60,18 +61,19 @@ class PlayerTutorialRun : public ::testing::Test {
 
 } // namespace
 
-TEST_F(PlayerTutorialRun, TheCourseScriptCrossesTheTutorialAlive) {
-    const std::string keys = std::string(VANTOR_SOURCE_DIR) + "/tests/fixtures/tutorial_course.keys";
-    ASSERT_TRUE(fs::exists(keys));
-    // The walk clears the stage by frame 1720; the run without keys only has to get past the
-    // entrance into the action phase. Both run at once.
-    FILE* walkedRun = start("walked", keys, 2400);
+TEST_F(PlayerTutorialRun, TheCommittedRunCrossesTheTutorialAlive) {
+    const std::string replay = std::string(VANTOR_SOURCE_DIR) + "/tests/fixtures/replays/tutorial.rep";
+    ASSERT_TRUE(fs::exists(replay));
+    // The walk clears the stage; the run without keys only has to get past the entrance into the
+    // action phase. Both run at once.
+    FILE* walkedRun = start("walked", replay + ":0", 6000);
     FILE* idleRun = start("idle", "", 1000);
     auto idle = finish(idleRun);
     auto walked = finish(walkedRun);
     ASSERT_EQ(walked["scene"], "stage");
     ASSERT_EQ(idle["scene"], "stage");
-    EXPECT_EQ(walked["cleared"], "yes");
+    ASSERT_EQ(walked["cleared"], "yes")
+        << "the replay no longer clears the tutorial: run scripts/make-replays and commit its files";
     EXPECT_EQ(walked["hp"], "4");
     EXPECT_GT(std::stoi(walked["x"]), std::stoi(idle["x"]));
     // Standing on the goal lawn past its sign (column 72), not stuck at its foot.

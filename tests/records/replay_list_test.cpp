@@ -181,8 +181,9 @@ class ReplayRuns : public ::testing::Test {
 };
 
 TEST_F(ReplayRuns, ARunWithAPausePlaysBackToTheSameScoreAndPicture) {
-    // Pause at 780 and look through the menu, resume with Shift at 830, then walk and jump.
-    std::string script = keys("pause.txt", "700 right down\n780 shift down\n781 shift up\n790 down down\n"
+    // Pause at 780 and look through the menu, resume with Shift at 830, then walk and jump. The
+    // hero walks left, away from every talk's trigger line, so that the run stays in the action.
+    std::string script = keys("pause.txt", "700 left down\n780 shift down\n781 shift up\n790 down down\n"
                                            "791 down up\n800 z down\n801 z up\n810 x down\n811 x up\n"
                                            "830 shift down\n831 shift up\n870 z down\n880 z up\n");
     fs::path record = folder / "pause.rep";

@@ -62,14 +62,15 @@ TEST(StageRunner, ASavedRecordingPlaysBackToTheSamePicture) {
     fs::path folder = fs::temp_directory_path() / ("vantor-scene-replay-" + std::to_string(getpid()));
     fs::create_directories(folder);
     std::ofstream(folder / "keys.txt")
-        << "0 ctrl down\n160 ctrl up\n170 right down\n300 z down\n304 z up\n330 right up\n340 left down\n";
+        << "0 ctrl down\n160 ctrl up\n170 left down\n300 z down\n304 z up\n330 left up\n340 right down\n";
     std::string keys = "--keys " + (folder / "keys.txt").string();
     fs::path record = folder / "run.dat";
     RunResult live = headless("--stage 9 --seed 3 --frames 380 --hash --report --save-replay " +
                               record.string() + " " + keys);
     ASSERT_EQ(live.code, 0) << live.err;
     EXPECT_EQ(fs::file_size(record), 540160u);
-    // Ctrl speeds the stage title up in the recording and in the playback alike. Playback enters
+    // Ctrl speeds the stage title up in the recording and in the playback alike. The hero walks
+    // left first, so that it stays short of the first talk's trigger line. Playback enters
     // through one more frame (the replay list's start), so it runs one frame more.
     RunResult played = headless("--replay " + record.string() + ":0 --frames 381 --hash --report");
     ASSERT_EQ(played.code, 0) << played.err;

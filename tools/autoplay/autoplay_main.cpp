@@ -1,0 +1,278 @@
+// vantor-autoplay: plays a stage on the headless backend with the autoplay policy, through the
+// same stage start as vantor-headless --stage, and keeps the run's own recording as a slot of a
+// replay file. The policy's pad word reaches the game as joystick 1, so the game reads and
+// records it like any player's input. The slot is then played back by vantor-headless, and the
+// tool prints the playback's frames, score and picture hash for the tests to expect.
+#include "platform/headless/headless.h"
+#include "platform/program.h"
+#include "records/replay_file.h"
+#include "shell/entry.h"
+#include "shell/input.h"
+#include "shell/scene.h"
+#include "stage/stage_globals.h"
+#include "stage/stage_scene_replay.h"
+#include "tools/autoplay/autoplay_policy.h"
+#include "tools/headless/stage_runner.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* usage =
+    "usage: vantor-autoplay --stage S --difficulty D --out FILE [options]\n"
+    "Plays stage S (0-8, 9 the tutorial) at difficulty D (0-3) headless with the autoplay policy\n"
+    "until the stage clear begins, writes the run's recording as one slot of the replay file FILE\n"
+    "(the other slots are kept when FILE is a replay file already), plays the slot back with\n"
+    "vantor-headless and prints one line: slot stage difficulty frames score hash cleared.\n"
+    "  --slot K        the slot to write (0-4, default 0)\n"
+    "  --seed N        the seed of the stage start (0-32767, default 1)\n"
+    "  --frames N      give up after N frames (default 20000)\n"
+    "  --data DIR      the folder that holds data/ (default: beside this program)\n"
+    "  --keys-out FILE also write the run's input as a key script for vantor-headless --keys\n"
+    "                  (with the same --stage, --difficulty and --seed) and check that it repeats\n"
+    "                  the run\n"
+    "  --touch-halos   walk into the enemies whose bodies hurt (the hero is hurt once and the hit's\n"
+    "                  burst knocks them out) instead of around them\n"
+    "  --help          this text\n"
+    "Exit code 0 when the stage was cleared and the playback matched the run, 1 when the policy\n"
+    "did not clear the stage or the playback differed, 2 for bad options.\n";
+
+SceneFunction runnerScene; // the headless runner's frame procedure
+uint32_t framesDone;       // frames run so far: the number of the next frame
+uint32_t wordBefore;       // the word chosen for the frame before
+std::string keyScript;     // the same input as key changes, "FRAME KEY down|up" lines
+
+// Appends the key changes from wordBefore to word, delivered before frame `frame`.
+void noteKeys(uint32_t frame, uint32_t word) {
+    static const char* names[8] = {"up", "down", "left", "right", "shift", "z", "x", "ctrl"};
+    for (int bit = 0; bit < 8; bit++) {
+        uint32_t mask = 1u << bit;
+        if ((word ^ wordBefore) & mask)
+            keyScript += std::to_string(frame) + " " + names[bit] + ((word & mask) ? " down\n" : " up\n");
+    }
+    wordBefore = word;
+}
+
+// Stands in SceneProc: runs the runner's frame, then chooses the pad word of the next frame
+// once the stage records (before that no word is recorded and the policy stays out).
+int autoplayFrame() {
+    int result = runnerScene();
+    runnerScene = SceneProc;
+    SceneProc = autoplayFrame;
+    framesDone++;
+    uint32_t word = replayFrame > 0 ? autoplayChoose() : 0;
+    noteKeys(framesDone, word);
+    PlatformJoystickState pad{32768, 32768, (word >> 4) & 15};
+    if (word & PAD_LEFT) pad.x = 0;
+    if (word & PAD_RIGHT) pad.x = 65535;
+    if (word & PAD_UP) pad.y = 0;
+    if (word & PAD_DOWN) pad.y = 65535;
+    headlessSetJoystick(true, pad);
+    return result;
+}
+
+std::map<std::string, std::string> reportFields(const std::string& line) {
+    std::map<std::string, std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; in >> field;) {
+        size_t eq = field.find('=');
+        if (eq != std::string::npos) fields[field.substr(0, eq)] = field.substr(eq + 1);
+    }
+    return fields;
+}
+
+bool parseNumber(const char* text, long lo, long hi, long* value) {
+    char* end = nullptr;
+    long parsed = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || parsed < lo || parsed > hi) return false;
+    *value = parsed;
+    return true;
+}
+
+int bad(const std::string& message) {
+    std::fprintf(stderr, "vantor-autoplay: %s (see --help)\n", message.c_str());
+    return 2;
+}
+
+// The replay file with the current record as `slot`: the other slots of an existing replay file
+// stay. Written beside and renamed, so a failed write leaves the old file.
+int writeSlot(const std::string& path, int32_t slot) {
+    std::vector<uint8_t> file(replayFileBytes, 0);
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+        std::vector<uint8_t> old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (old.size() == file.size()) file = old;
+    }
+    std::memcpy(file.data() + (size_t)slot * replaySlotBytes, replayRecord, replaySlotBytes);
+    const std::string temporary = path + ".new";
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write((const char*)file.data(), (std::streamsize)file.size());
+    out.close();
+    std::error_code error;
+    if (out.fail()) {
+        std::fprintf(stderr, "vantor-autoplay: cannot write %s\n", temporary.c_str());
+        return 1;
+    }
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::fprintf(stderr, "vantor-autoplay: cannot replace %s: %s\n", path.c_str(), error.message().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// Runs vantor-headless beside this program with `arguments` and --until clear --hash --report;
+// false unless it ran and printed the hash and the report.
+bool headlessRun(const std::string& data, const std::string& arguments, std::string* hash, std::string* report) {
+    const std::string command = platformProgramFolder() + "/vantor-headless --data '" + data + "' " + arguments +
+                                " --until clear --hash --report";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return false;
+    char line[512];
+    std::vector<std::string> lines;
+    while (std::fgets(line, sizeof line, pipe) != nullptr)
+        lines.push_back(line);
+    int status = pclose(pipe);
+    if (status != 0 || lines.size() < 2) return false;
+    *hash = lines[lines.size() - 2].substr(0, 16);
+    *report = lines.back();
+    if (!report->empty() && report->back() == '\n') report->pop_back();
+    return true;
+}
+
+// The run's input as a key script for vantor-headless --stage … --seed … --keys.
+int writeKeys(const std::string& path, const StageRunOptions& stage) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << "# The input of vantor-autoplay's run of stage " << stage.stage << " at difficulty " << stage.difficulty
+        << " with seed " << stage.seed << ",\n# for vantor-headless --stage " << stage.stage << " --difficulty "
+        << stage.difficulty << " --seed " << stage.seed
+        << " --keys. Written by scripts/make-replays;\n# run it again after changing the stage instead of "
+           "editing this file.\n"
+        << keyScript;
+    out.close();
+    if (out.fail()) {
+        std::fprintf(stderr, "vantor-autoplay: cannot write %s\n", path.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// Whether a second run's hash and report end as the recorded run did.
+bool sameRun(const std::string& hashA, const std::string& reportA, const std::string& hashB,
+             const std::string& reportB) {
+    auto a = reportFields(reportA), b = reportFields(reportB);
+    return hashA == hashB && a["cleared"] == "yes" && b["cleared"] == "yes" && a["score"] == b["score"] &&
+           a["x"] == b["x"] && a["y"] == b["y"] && a["hp"] == b["hp"];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    StageRunOptions stage;
+    stage.seed = 1;
+    stage.until = RunUntil::Clear;
+    long slot = 0, frames = 20000;
+    bool difficultyGiven = false, touchHalos = false;
+    std::string out, keysOut, data = platformProgramFolder();
+    for (int i = 1; i < argc; i++) {
+        const std::string option = argv[i];
+        if (option == "--help" || option == "-h") {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        if (option == "--touch-halos") {
+            touchHalos = true;
+            continue;
+        }
+        if (i + 1 >= argc) return bad("unknown option or missing value: " + option);
+        const char* value = argv[++i];
+        long number = 0;
+        if (option == "--out") out = value;
+        else if (option == "--keys-out") keysOut = value;
+        else if (option == "--data") data = value;
+        else if (option == "--stage" && parseNumber(value, 0, 9, &number)) stage.stage = (int32_t)number;
+        else if (option == "--difficulty" && parseNumber(value, 0, 3, &number))
+            stage.difficulty = (int32_t)number, difficultyGiven = true;
+        else if (option == "--seed" && parseNumber(value, 0, 32767, &number)) stage.seed = number;
+        else if (option == "--slot" && parseNumber(value, 0, replaySlotCount - 1, &slot)) continue;
+        else if (option == "--frames" && parseNumber(value, 1, replayInputWords, &frames)) continue;
+        else return bad("bad option or value: " + option + " " + value);
+    }
+    if (stage.stage < 0 || !difficultyGiven || out.empty()) return bad("--stage, --difficulty and --out are needed");
+    std::error_code error;
+    out = std::filesystem::absolute(out, error).string();
+    if (!keysOut.empty()) keysOut = std::filesystem::absolute(keysOut, error).string();
+    data = std::filesystem::absolute(data, error).string();
+    std::filesystem::current_path(data, error);
+    if (error) return bad("cannot enter the data folder " + data + ": " + error.message());
+
+    HeadlessConfig config;
+    config.frameLimit = (uint32_t)frames;
+    config.joystickPresent = true;
+    headlessConfigure(config);
+    if (stageRunnerInstall(stage) != 0) return 2;
+    autoplayReset(touchHalos);
+    runnerScene = SceneProc;
+    SceneProc = autoplayFrame;
+    gameMain();
+    const std::string liveHash = [] {
+        char text[17];
+        std::snprintf(text, sizeof text, "%016" PRIx64, headlessLastFrameHash());
+        return std::string(text);
+    }();
+    const std::string liveReport = stageRunnerReport();
+    auto live = reportFields(liveReport);
+    if (live["cleared"] != "yes") {
+        std::fprintf(stderr,
+                     "vantor-autoplay: stage %d at difficulty %d was not cleared within %ld frames; the run ended "
+                     "with %s\n",
+                     stage.stage, stage.difficulty, frames, liveReport.c_str());
+        return 1;
+    }
+    replayRecordSetScore(std::atoi(live["score"].c_str()));
+    if (writeSlot(out, (int32_t)slot) != 0) return 1;
+
+    std::string playedHash, playedReport;
+    const std::string playback = "--replay '" + out + ":" + std::to_string(slot) + "' --frames " + std::to_string(frames + 1);
+    if (!headlessRun(data, playback, &playedHash, &playedReport)) {
+        std::fprintf(stderr, "vantor-autoplay: vantor-headless could not play back %s:%ld\n", out.c_str(), slot);
+        return 1;
+    }
+    if (!sameRun(liveHash, liveReport, playedHash, playedReport)) {
+        std::fprintf(stderr, "vantor-autoplay: the playback of %s:%ld differs from the run\n  run:      %s %s\n  "
+                     "playback: %s %s\n",
+                     out.c_str(), slot, liveHash.c_str(), liveReport.c_str(), playedHash.c_str(),
+                     playedReport.c_str());
+        return 1;
+    }
+    if (!keysOut.empty()) {
+        if (writeKeys(keysOut, stage) != 0) return 1;
+        std::string keyedHash, keyedReport;
+        const std::string keyed = "--stage " + std::to_string(stage.stage) + " --difficulty " +
+                                  std::to_string(stage.difficulty) + " --seed " + std::to_string(stage.seed) +
+                                  " --keys '" + keysOut + "' --frames " + std::to_string(frames);
+        if (!headlessRun(data, keyed, &keyedHash, &keyedReport) ||
+            !sameRun(liveHash, liveReport, keyedHash, keyedReport)) {
+            std::fprintf(stderr, "vantor-autoplay: the key script %s does not repeat the run\n  run:  %s %s\n  keys: %s %s\n",
+                         keysOut.c_str(), liveHash.c_str(), liveReport.c_str(), keyedHash.c_str(),
+                         keyedReport.c_str());
+            return 1;
+        }
+    }
+    auto played = reportFields(playedReport);
+    std::printf("slot=%ld stage=%d difficulty=%d frames=%s score=%s hash=%s cleared=yes hp=%s hits=%s items=%s kills=%s\n",
+                slot, stage.stage, stage.difficulty, played["frames"].c_str(), played["score"].c_str(),
+                playedHash.c_str(), played["hp"].c_str(), played["hits"].c_str(), played["items"].c_str(),
+                played["kills"].c_str());
+    return 0;
+}

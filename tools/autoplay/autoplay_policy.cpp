@@ -1,0 +1,287 @@
+// The autoplay policy. In the action phase it plans the jumps: a few dozen plans (jump now or a
+// little later, then up to two more jumps at chosen gaps) are each walked forward over the tile
+// map with a model of the hero's movement, and the best plan decides whether Z goes down now.
+// A plan loses for a hurt or a death (spikes, hazard and death tiles, a halo enemy's body) and
+// wins by how far right it ends, plus a prize for each rare item it touches on the way.
+#include "tools/autoplay/autoplay_policy.h"
+
+#include "combat/bullets.h"
+#include "combat/enemies.h"
+#include "combat/enemy_record.h"
+#include "objects/gimmicks.h"
+#include "objects/items.h"
+#include "objects/player.h"
+#include "shell/input.h"
+#include "stage/stage_globals.h"
+#include "stage/tile_map.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+uint32_t lastWord;
+bool seekHalos; // halo enemies are prizes, not dangers
+
+constexpr int32_t horizon = 150;        // frames each plan is walked forward
+constexpr int32_t rarePrize = 3000;     // a rare item on the way is worth this many pixels of progress
+constexpr int32_t reflectReach = 86;    // a bullet this much beyond its radius from the centre is reflected
+constexpr int32_t jumpGaps[] = {20, 35, 55};
+constexpr int32_t firstJumps[] = {0, 3, 6, 10, 15, 22, 30, 45, 60};
+
+// The part of the hero the model moves: the fields its movement reads and writes.
+struct Body {
+    int32_t x, y, vx, vy; // 16.16
+    uint32_t state;
+    int32_t cooldown;
+};
+
+struct Point {
+    int32_t x, y; // map pixels
+};
+
+// What the plans are walked against besides the tiles, taken once a frame.
+struct World {
+    std::vector<Point> halos;     // centres of enemies whose bodies hurt
+    std::vector<Point> prizes;    // centres of rare items still to be found
+    std::vector<Point> targets;   // centres of halo enemies to walk into
+    std::vector<Point> platforms; // top-left corners of ridden gimmicks
+    int32_t invincibleFrames = 0;
+};
+
+enum StepResult { StepGoing, StepHurt, StepDead };
+
+uint32_t attrAt(const Body& b, int32_t dx, int32_t dy) {
+    return tileAttr[tileAt64((b.x >> 16) + dx, (b.y >> 16) + dy) & 127];
+}
+
+void modelJump(Body& b) {
+    if (b.state & Jump3) return;
+    if (b.state & Jump2) b.state |= Jump3;
+    else if (b.state & Jump1) b.state |= Jump2;
+    else b.state |= Jump1;
+    b.cooldown = 20;
+    b.vy = -0x58000;
+}
+
+void keepInside(Body& b) {
+    const int32_t maxX = (int32_t)mapWidth * 64 - 64, maxY = (int32_t)mapHeight * 64 - 64;
+    if ((b.x >> 16) > maxX) b.x = maxX << 16;
+    else if ((b.x >> 16) <= 0) b.x = 0;
+    if ((b.y >> 16) > maxY) b.y = maxY << 16;
+    else if ((b.y >> 16) <= 0) b.y = 0;
+}
+
+void ridePlatforms(Body& b, const World& world) {
+    b.state &= ~OnPlatform;
+    if (b.vy < 0) return;
+    const int32_t x = b.x >> 16, y = b.y >> 16;
+    for (const Point& p : world.platforms) {
+        if (!(x + 23 <= p.x + GimmickWidth && x + 39 >= p.x && y + 63 <= p.y + GimmickHeight && y + 65 >= p.y))
+            continue;
+        b.state = (b.state & ~PlayerAirborneBits) | OnPlatform;
+        b.vy = 0;
+        b.y = (p.y - 63) << 16;
+    }
+}
+
+StepResult modelFloor(Body& b) {
+    if (b.vy > 0) {
+        const uint32_t feet = attrAt(b, 22, 64) | attrAt(b, 40, 64);
+        const int32_t into = (b.y >> 16) & 63;
+        if (feet & TileSolid) {
+            b.state &= ~PlayerAirborneBits;
+            b.vy = 0;
+        } else if ((feet & TileOneWay) && into < 10) {
+            b.y -= into << 16;
+            b.state &= ~PlayerAirborneBits;
+            b.vy = 0;
+        } else if (feet & TileDeath) {
+            return StepDead;
+        }
+        return StepGoing;
+    }
+    if (b.vy < 0 || (b.state & OnPlatform)) return StepGoing;
+    const uint32_t under = attrAt(b, 40, 64) | attrAt(b, 22, 64);
+    if (under == 0) b.state |= Jump1;
+    else if (under & TileDeath) return StepDead;
+    else if (under & (TileSpike | TileHazard)) return StepHurt;
+    else if (under & TileConveyorRight) b.x += 0x26666;
+    else if (under & TileConveyorLeft) b.x -= 0x26666;
+    return StepGoing;
+}
+
+// The contact test of a halo enemy's body, widened by `margin` pixels on every side.
+bool touchesBody(const Body& b, const Point& e, int32_t margin) {
+    const int32_t cx = (b.x >> 16) + 32, py = b.y >> 16;
+    const int32_t reach = 14 + margin;
+    return cx + 8 > e.x - reach && cx - 8 < e.x + reach && py + 72 + margin > e.y - reach &&
+           py - 8 - margin < e.y + reach;
+}
+
+bool touchesHalo(const Body& b, const World& world, int32_t frame) {
+    if (frame < world.invincibleFrames) return false;
+    for (const Point& e : world.halos)
+        if (touchesBody(b, e, 4)) return true;
+    return false;
+}
+
+// One frame of the hero walking right, as the player's update moves it.
+StepResult modelStep(Body& b, bool jump, const World& world, int32_t frame) {
+    b.vx += 0x4CCC;
+    if (b.vx > 0x40000) b.vx = 0x40000;
+    if (b.cooldown > 0) b.cooldown--;
+    else if (jump) modelJump(b);
+    if (b.state & PlayerAirborneBits) {
+        b.vy += 0x1999;
+        if (b.vy > 0x30000) b.vy = 0x30000;
+    }
+    b.x += b.vx;
+    b.y += b.vy;
+    keepInside(b);
+    pushOutOfSolid(&b.x, &b.y, 22, 0, 1, 1);
+    pushOutOfSolid(&b.x, &b.y, 40, 0, -1, 1);
+    pushOutOfSolid(&b.x, &b.y, 22, 63, 1, -1);
+    pushOutOfSolid(&b.x, &b.y, 40, 63, -1, -1);
+    StepResult result = modelFloor(b);
+    if (result != StepGoing) return result;
+    ridePlatforms(b, world);
+    return touchesHalo(b, world, frame) ? StepHurt : StepGoing;
+}
+
+bool touchesPrize(const Body& b, const Point& item) {
+    const int32_t cx = (b.x >> 16) + 32, cy = (b.y >> 16) + 32;
+    return cx + 8 > item.x - 32 && cx - 8 < item.x + 32 && cy + 40 > item.y - 32 && cy - 40 < item.y + 32;
+}
+
+struct Plan {
+    int32_t jumps[3];
+    int32_t count;
+};
+
+// The worth of a plan: far right and rare items are good, a hurt or death is very bad (later
+// ones less so), and every jump costs a little, so that a jump not needed is not made.
+int64_t planWorth(const Body& start, const Plan& plan, const World& world) {
+    Body b = start;
+    int32_t next = 0;
+    int64_t prizes = 0;
+    std::vector<bool> found(world.prizes.size(), false), met(world.targets.size(), false);
+    for (int32_t f = 0; f < horizon; f++) {
+        bool jump = next < plan.count && plan.jumps[next] == f;
+        if (jump) next++;
+        StepResult result = modelStep(b, jump, world, f);
+        if (result == StepDead) return -2000000 + f * 100;
+        if (result == StepHurt) return -1000000 + f * 100;
+        for (size_t i = 0; i < world.prizes.size(); i++)
+            if (!found[i] && touchesPrize(b, world.prizes[i])) found[i] = true, prizes += rarePrize;
+        for (size_t i = 0; i < world.targets.size(); i++)
+            if (!met[i] && f >= world.invincibleFrames && touchesBody(b, world.targets[i], -3))
+                met[i] = true, prizes += rarePrize;
+    }
+    return (b.x >> 16) + prizes - 2 * plan.count;
+}
+
+int32_t jumpsLeft(uint32_t state) {
+    if (state & Jump3) return 0;
+    if (state & Jump2) return 1;
+    if (state & Jump1) return 2;
+    return 3;
+}
+
+// Every plan whose first jump comes at `first`, with up to `left` jumps in all.
+void plansFrom(int32_t first, int32_t left, std::vector<Plan>* plans) {
+    plans->push_back(Plan{{first, 0, 0}, 1});
+    if (left < 2) return;
+    for (int32_t g1 : jumpGaps) {
+        plans->push_back(Plan{{first, first + g1, 0}, 2});
+        if (left < 3) continue;
+        for (int32_t g2 : jumpGaps)
+            plans->push_back(Plan{{first, first + g1, first + g1 + g2}, 3});
+    }
+}
+
+World worldNow() {
+    World world;
+    world.invincibleFrames = player.invincibleFrames;
+    for (ObjectNode* n = enemyList.first(); n != nullptr; n = n->next) {
+        const Enemy* e = listPayload<Enemy>(n);
+        if (!(e->flags & EnemyHalo)) continue;
+        if (seekHalos) world.targets.push_back(Point{e->x >> 16, e->y >> 16});
+        else world.halos.push_back(Point{e->x >> 16, e->y >> 16});
+    }
+    for (ObjectNode* n = enemyScript.first(); n != nullptr; n = n->next) {
+        const EnemyScriptEntry* s = listPayload<EnemyScriptEntry>(n);
+        if (s->state != EntryWaiting || !(s->flags & EnemyHalo)) continue;
+        if (seekHalos) world.targets.push_back(Point{s->spawnX * 64, s->spawnY * 64});
+        else world.halos.push_back(Point{s->spawnX * 64, s->spawnY * 64});
+    }
+    for (ObjectNode* n = rareItems.first(); n != nullptr; n = n->next) {
+        const RareItem* r = listPayload<RareItem>(n);
+        world.prizes.push_back(Point{r->x >> 16, r->y >> 16});
+    }
+    for (ObjectNode* n = rarePlaces.first(); n != nullptr; n = n->next) {
+        const RarePlace* r = listPayload<RarePlace>(n);
+        if (r->state == RareArmed) world.prizes.push_back(Point{r->column * 64, r->row * 64});
+    }
+    for (ObjectNode* n = gimmicks.first(); n != nullptr; n = n->next) {
+        const Gimmick* g = listPayload<Gimmick>(n);
+        if (g->off == 0 && !(g->flags & GimmickSolid)) world.platforms.push_back(Point{g->x >> 16, g->y >> 16});
+    }
+    return world;
+}
+
+// Whether Z should go down now: the best plan that jumps at once must beat every later one.
+bool jumpNow() {
+    if (player.jumpCooldown > 0 || (lastWord & PAD_Z)) return false;
+    const int32_t left = jumpsLeft(player.state);
+    if (left == 0) return false;
+    const Body start{player.x, player.y, player.vx, player.vy, player.state, player.jumpCooldown};
+    const World world = worldNow();
+    std::vector<Plan> plans;
+    for (int32_t first : firstJumps)
+        plansFrom(first, left, &plans);
+    int64_t bestNow = INT64_MIN, bestLater = planWorth(start, Plan{{0, 0, 0}, 0}, world);
+    for (const Plan& plan : plans) {
+        int64_t worth = planWorth(start, plan, world);
+        if (plan.jumps[0] == 0) bestNow = worth > bestNow ? worth : bestNow;
+        else bestLater = worth > bestLater ? worth : bestLater;
+    }
+    return bestNow > bestLater;
+}
+
+// Whether X should go down now: a bullet has come within reach of the reflect field.
+bool reflectNow() {
+    if (player.reflectTimer > 0 || (lastWord & PAD_X)) return false;
+    const int32_t cx = (player.x >> 16) + 32, cy = (player.y >> 16) + 32;
+    for (ObjectNode* n = bulletList.first(); n != nullptr; n = n->next) {
+        const Bullet* b = listPayload<Bullet>(n);
+        if (b->flags & (BulletOffscreen | BulletHarmless)) continue;
+        const int64_t dx = (b->x >> 16) - cx, dy = (b->y >> 16) - cy;
+        const int64_t reach = bulletRadius(b->sizeClass) + reflectReach;
+        if (dx * dx + dy * dy < reach * reach) return true;
+    }
+    return false;
+}
+
+uint32_t actionWord() {
+    if (player.entranceDelay > 0 || player.stunFrames > 0 || player.hp <= 0) return PAD_RIGHT;
+    uint32_t word = PAD_RIGHT;
+    if (jumpNow()) word |= PAD_Z;
+    if (reflectNow()) word |= PAD_X;
+    return word;
+}
+
+} // namespace
+
+void autoplayReset(bool touchHalos) {
+    lastWord = 0;
+    seekHalos = touchHalos;
+}
+
+uint32_t autoplayChoose() {
+    uint32_t word = 0;
+    if (stagePhase == PhaseAction) word = actionWord();
+    else if (stagePhase == PhaseStageTitle || stagePhase == PhaseTalk) word = PAD_CTRL;
+    lastWord = word;
+    return word;
+}

@@ -120,13 +120,18 @@ void restartMusic(SoundClip stop, SoundClip play, int32_t channel) {
     musicChannel = channel;
 }
 
+// A stage without a second music has no clip, and a null clip would mean the master volume.
+void setMusicVolume(SoundClip music, int32_t percent) {
+    if (music != nullptr) soundSetVolume(music, percent);
+}
+
 void commandMusic(char c) {
     int32_t quiet = bgmVolume - bgmVolume / 4;
     switch (c) {
-    case 'A': soundSetVolume(stageMusic, quiet); break;
-    case 'B': soundSetVolume(stageMusic, bgmVolume); break;
-    case 'C': soundSetVolume(secondMusic, quiet); break;
-    case 'D': soundSetVolume(secondMusic, bgmVolume); break;
+    case 'A': setMusicVolume(stageMusic, quiet); break;
+    case 'B': setMusicVolume(stageMusic, bgmVolume); break;
+    case 'C': setMusicVolume(secondMusic, quiet); break;
+    case 'D': setMusicVolume(secondMusic, bgmVolume); break;
     case 'E': stageMusicVolume = bgmVolume; musicFadeStage = 1; break;
     case 'F': stageMusicVolume = bgmVolume; musicFadeSecond = 1; break;
     case 'G': restartMusic(stageMusic, secondMusic, 2); break;

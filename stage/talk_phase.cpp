@@ -36,8 +36,9 @@ void musicFadeStep() {
         return;
     }
     stageMusicVolume--;
-    if (musicFadeStage) soundSetVolume(stageMusic, stageMusicVolume);
-    if (musicFadeSecond) soundSetVolume(secondMusic, stageMusicVolume);
+    // Only existing clips: a null clip would stand for the master volume.
+    if (musicFadeStage && stageMusic != nullptr) soundSetVolume(stageMusic, stageMusicVolume);
+    if (musicFadeSecond && secondMusic != nullptr) soundSetVolume(secondMusic, stageMusicVolume);
 }
 
 // The end of a talk: back to the action under a row of sparkles and a chime.

@@ -9,38 +9,59 @@
 
 namespace {
 
-// The smallest k of first … end at which the monotone test holds (false below it, true from it
-// on), or end when it holds nowhere. guess is an estimate; the tests move it to the exact answer
-// in a step or two, so that no row needs an integer division.
-template <class Test> int64_t firstHolding(double guess, int64_t first, int64_t end, Test holds) {
-    int64_t k = guess <= (double)first ? first : guess >= (double)end ? end : (int64_t)guess;
-    while (k > first && holds(k - 1))
-        k--;
-    while (k < end && !holds(k))
-        k++;
-    return k;
+// a / b rounded down, b > 0.
+int64_t floorDivide(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
-// Narrows the steps k = first … end − 1 of a row to exactly those where lo ≤ m + step·k < hi.
-// inverse is 1 / step (unused when step is 0).
-void narrowSpan(int64_t m, int64_t step, double inverse, int64_t lo, int64_t hi, int64_t* first, int64_t* end) {
-    if (step == 0) {
-        if (m < lo || m >= hi) *end = *first;
-        return;
+// One end of the span of a row: the first step k at which A + B·k ≥ 0 (B > 0), followed from row
+// to row while A grows by the same δ each row. The remainder A + B·k (0 … B − 1) carries over, so
+// that a row costs an addition and a comparison, not a division.
+struct SpanEdge {
+    int64_t k, rest, b, q, rho; // δ = q·b + rho with 0 ≤ rho < b
+
+    SpanEdge(int64_t a, int64_t b_, int64_t delta) : b(b_) {
+        k = -floorDivide(a, b);
+        rest = a + b * k;
+        q = floorDivide(delta, b);
+        rho = delta - q * b;
     }
-    auto at = [&](int64_t k) { return m + step * k; };
-    double toLo = (double)(lo - m) * inverse, toHi = (double)(hi - m) * inverse;
-    int64_t f = *first, e = *end, start, stop;
-    if (step > 0) {
-        start = firstHolding(toLo, f, e, [&](int64_t k) { return at(k) >= lo; });
-        stop = firstHolding(toHi, start, e, [&](int64_t k) { return at(k) >= hi; });
-    } else {
-        start = firstHolding(toHi, f, e, [&](int64_t k) { return at(k) < hi; });
-        stop = firstHolding(toLo, start, e, [&](int64_t k) { return at(k) < lo; });
+    void nextRow() {
+        rest += rho;
+        k -= q;
+        if (rest >= b) {
+            rest -= b;
+            k -= 1;
+        }
     }
-    *first = start;
-    *end = stop;
-}
+};
+
+// The steps k of every row where lo ≤ m + step·k < hi, for an m that grows by delta a row: two
+// edges, or, when step is 0, the whole row or none of it.
+struct SpanAxis {
+    int64_t m, delta, lo, hi, step;
+    SpanEdge start, stop;
+
+    SpanAxis(int64_t m0, int64_t step_, int64_t delta_, int64_t lo_, int64_t hi_)
+        : m(m0), delta(delta_), lo(lo_), hi(hi_), step(step_),
+          start(step_ > 0 ? m0 - lo_ : hi_ - 1 - m0, step_ > 0 ? step_ : step_ < 0 ? -step_ : 1,
+                step_ > 0 ? delta_ : -delta_),
+          stop(step_ > 0 ? m0 - hi_ : lo_ - 1 - m0, step_ > 0 ? step_ : step_ < 0 ? -step_ : 1,
+               step_ > 0 ? delta_ : -delta_) {}
+    // Narrows [first, end) to this row's steps, then moves on to the next row.
+    void narrow(int64_t* first, int64_t* end) {
+        if (step == 0) {
+            if (m < lo || m >= hi) *end = *first;
+        } else {
+            *first = std::max(*first, start.k);
+            *end = std::min(*end, stop.k);
+            start.nextRow();
+            stop.nextRow();
+        }
+        m += delta;
+    }
+};
 
 template <RotateOp op> inline void rotatePixel(uint16_t* d, uint16_t s, int32_t a) {
     if (op == rotateCopy) *d = s;
@@ -66,7 +87,6 @@ void rotateWalk(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, const R
     const int64_t halfW = source.w >> 1, halfH = source.h >> 1;
     const int64_t loX = -halfW * 65536, hiX = ((int64_t)source.w - halfW) * 65536;
     const int64_t loY = -halfH * 65536, hiY = ((int64_t)source.h - halfH) * 65536;
-    const double inverseC = stepC != 0 ? 1.0 / (double)stepC : 0.0, inverseS = stepS != 0 ? 1.0 / (double)stepS : 0.0;
     const uint16_t* base = pixelAt(source.pixels, source.pitch, source.sx, source.sy);
     const bool wide = wideRotateSource(source);
     const WideRotateRows rows{base, source.pitch, (int32_t)halfW, (int32_t)halfH, (int32_t)stepC, (int32_t)stepS,
@@ -75,18 +95,16 @@ void rotateWalk(uint16_t* dst, int32_t dstPitch, int32_t cx, int32_t cy, const R
     // The vector rows are handed over in batches, so that their constants are set up once a batch.
     WideRotateSpan spans[64];
     int32_t spanCount = 0;
-    // Without a sine (scaling alone, and the quarter turns) one axis samples the same columns in
-    // every row: its part of the span is found once.
-    int64_t fixedFirst = 0, fixedEnd = right - left;
-    if (stepS == 0) narrowSpan(stepC * u0, stepC, inverseC, loX, hiX, &fixedFirst, &fixedEnd);
-    if (stepC == 0) narrowSpan(stepS * u0, stepS, inverseS, loY, hiY, &fixedFirst, &fixedEnd);
+    // Source offsets from the centre in 16.16 at the first pixel of each row: x moves by S and y
+    // by −C from one row to the next.
+    const int64_t v0 = top - cy;
+    SpanAxis spanX(stepC * u0 + stepS * v0, stepC, stepS, loX, hiX);
+    SpanAxis spanY(stepS * u0 - stepC * v0, stepS, -stepC, loY, hiY);
     for (int64_t y = top; y < bottom; y++) {
-        int64_t v = y - cy;
-        // Source offsets from the centre in 16.16 at the row's first pixel.
-        int64_t mx0 = stepC * u0 + stepS * v, my0 = stepS * u0 - stepC * v;
-        int64_t first = fixedFirst, end = fixedEnd;
-        if (stepS != 0) narrowSpan(mx0, stepC, inverseC, loX, hiX, &first, &end);
-        if (stepC != 0) narrowSpan(my0, stepS, inverseS, loY, hiY, &first, &end);
+        int64_t mx0 = spanX.m, my0 = spanY.m;
+        int64_t first = 0, end = right - left;
+        spanX.narrow(&first, &end);
+        spanY.narrow(&first, &end);
         if (first >= end) continue;
         uint16_t* d = pixelAt(dst, dstPitch, (int32_t)left, (int32_t)y);
         int64_t mx = mx0 + stepC * first, my = my0 + stepS * first;

@@ -233,10 +233,12 @@ int main(int argc, char** argv) {
     const std::string liveReport = stageRunnerReport();
     auto live = reportFields(liveReport);
     if (live["cleared"] != "yes") {
-        std::fprintf(stderr,
-                     "vantor-autoplay: stage %d at difficulty %d was not cleared within %ld frames; the run ended "
-                     "with %s\n",
-                     stage.stage, stage.difficulty, frames, liveReport.c_str());
+        const bool gaveUp = std::atol(live["frames"].c_str()) >= frames;
+        std::fprintf(stderr, "vantor-autoplay: stage %d at difficulty %d was not cleared: %s; the run ended with %s\n",
+                     stage.stage, stage.difficulty,
+                     gaveUp ? ("the policy gave up after " + std::to_string(frames) + " frames").c_str()
+                            : "the game ended before the stage clear began",
+                     liveReport.c_str());
         return 1;
     }
     replayRecordSetScore(std::atoi(live["score"].c_str()));

@@ -8,6 +8,7 @@
 #include "combat/bullets.h"
 #include "combat/enemies.h"
 #include "combat/enemy_record.h"
+#include "combat/lasers.h"
 #include "objects/gimmicks.h"
 #include "objects/items.h"
 #include "objects/player.h"
@@ -46,6 +47,7 @@ struct World {
     std::vector<Point> prizes;    // centres of rare items still to be found
     std::vector<Point> targets;   // centres of halo enemies to walk into
     std::vector<Point> platforms; // top-left corners of ridden gimmicks
+    std::vector<Point> beams;     // start and end of each laser and warning line, in pairs
     int32_t invincibleFrames = 0;
 };
 
@@ -119,6 +121,23 @@ bool touchesBody(const Body& b, const Point& e, int32_t margin) {
            py - 8 - margin < e.y + reach;
 }
 
+// Whether the centre of the body is near a laser's line (a warning line turns into a beam, so it
+// counts too), for as long as a beam lasts.
+bool inBeam(const Body& b, const World& world, int32_t frame) {
+    if (frame < world.invincibleFrames || frame > 90) return false;
+    const double cx = (b.x >> 16) + 32, cy = (b.y >> 16) + 32;
+    for (size_t i = 0; i + 1 < world.beams.size(); i += 2) {
+        const double ax = world.beams[i].x, ay = world.beams[i].y;
+        const double dx = world.beams[i + 1].x - ax, dy = world.beams[i + 1].y - ay;
+        const double length2 = dx * dx + dy * dy;
+        double t = length2 > 0 ? ((cx - ax) * dx + (cy - ay) * dy) / length2 : 0;
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        const double ex = cx - (ax + t * dx), ey = cy - (ay + t * dy);
+        if (ex * ex + ey * ey < 18.0 * 18.0) return true;
+    }
+    return false;
+}
+
 bool touchesHalo(const Body& b, const World& world, int32_t frame) {
     if (frame < world.invincibleFrames) return false;
     for (const Point& e : world.halos)
@@ -146,7 +165,7 @@ StepResult modelStep(Body& b, bool jump, const World& world, int32_t frame) {
     StepResult result = modelFloor(b);
     if (result != StepGoing) return result;
     ridePlatforms(b, world);
-    return touchesHalo(b, world, frame) ? StepHurt : StepGoing;
+    return touchesHalo(b, world, frame) || inBeam(b, world, frame) ? StepHurt : StepGoing;
 }
 
 bool touchesPrize(const Body& b, const Point& item) {
@@ -222,6 +241,11 @@ World worldNow() {
     for (ObjectNode* n = rarePlaces.first(); n != nullptr; n = n->next) {
         const RarePlace* r = listPayload<RarePlace>(n);
         if (r->state == RareArmed) world.prizes.push_back(Point{r->column * 64, r->row * 64});
+    }
+    for (ObjectNode* n = laserList.first(); n != nullptr; n = n->next) {
+        const Laser* l = listPayload<Laser>(n);
+        world.beams.push_back(Point{l->startX >> 16, l->startY >> 16});
+        world.beams.push_back(Point{l->endX >> 16, l->endY >> 16});
     }
     for (ObjectNode* n = gimmicks.first(); n != nullptr; n = n->next) {
         const Gimmick* g = listPayload<Gimmick>(n);

@@ -6,6 +6,7 @@
 #include "platform/headless/headless.h"
 #include "platform/program.h"
 #include "records/replay_file.h"
+#include "objects/player.h"
 #include "shell/entry.h"
 #include "shell/input.h"
 #include "shell/scene.h"
@@ -63,6 +64,26 @@ void noteKeys(uint32_t frame, uint32_t word) {
     wordBefore = word;
 }
 
+// Why a run stopped short of the stage clear, when the tool stopped it.
+std::string stoppedBecause;
+int32_t farthestX = -1;   // the farthest right the hero has been in the action phase
+uint32_t farthestFrame;   // the frame it got there
+constexpr uint32_t stuckFrames = 1800; // no progress for this long ends the run
+
+// Whether the run is lost: the hero knocked out, or no farther right for stuckFrames frames.
+bool runLost() {
+    if (stagePhase == PhaseGameOver) {
+        stoppedBecause = "the hero was knocked out";
+        return true;
+    }
+    if (stagePhase != PhaseAction) return false;
+    if ((player.x >> 16) > farthestX) farthestX = player.x >> 16, farthestFrame = framesDone;
+    if (framesDone - farthestFrame < stuckFrames) return false;
+    stoppedBecause = "the policy got no farther right than x=" + std::to_string(farthestX) + " for " +
+                     std::to_string(stuckFrames) + " frames";
+    return true;
+}
+
 // Stands in SceneProc: runs the runner's frame, then chooses the pad word of the next frame
 // once the stage records (before that no word is recorded and the policy stays out).
 int autoplayFrame() {
@@ -70,6 +91,7 @@ int autoplayFrame() {
     runnerScene = SceneProc;
     SceneProc = autoplayFrame;
     framesDone++;
+    if (replayFrame > 0 && runLost()) return 1;
     uint32_t word = replayFrame > 0 ? autoplayChoose() : 0;
     noteKeys(framesDone, word);
     PlatformJoystickState pad{32768, 32768, (word >> 4) & 15};
@@ -236,8 +258,9 @@ int main(int argc, char** argv) {
         const bool gaveUp = std::atol(live["frames"].c_str()) >= frames;
         std::fprintf(stderr, "vantor-autoplay: stage %d at difficulty %d was not cleared: %s; the run ended with %s\n",
                      stage.stage, stage.difficulty,
-                     gaveUp ? ("the policy gave up after " + std::to_string(frames) + " frames").c_str()
-                            : "the game ended before the stage clear began",
+                     !stoppedBecause.empty() ? stoppedBecause.c_str()
+                     : gaveUp ? ("the policy gave up after " + std::to_string(frames) + " frames").c_str()
+                              : "the game ended before the stage clear began",
                      liveReport.c_str());
         return 1;
     }

@@ -32,6 +32,12 @@ int buildLoadSnake(BuildContext& context); // 1/load2.ehf
 int buildOpening(BuildContext& context); // 1/openingbg.foi, 1/openingtool.ehf
 // Any archive: every content/<n>/<name>.synth becomes the clip block <n>/<name>.
 int buildSynthSounds(BuildContext& context);
+
+// data/2.bzo, the game archive.
+int buildPlayerBody(BuildContext& context); // 2/action/player/player.gif
+int buildPlayerSheets(BuildContext& context); // 2/action/player/playertool.gif, playerbullet.gif, playereffect.gif
+int buildStatusFrame(BuildContext& context); // 2/action/flame/flame00.gif, flame01.gif, flametool.gif, flameeffect.gif
+int buildBulletSheets(BuildContext& context); // 2/action/bullet/bullet.gif, bulleteffect.gif
 int buildEnemyBodies(BuildContext& context); // 2/action/enemy/enemy.gif
 int buildEnemySheets(BuildContext& context); // 2/action/enemy/enemytool.gif, enemyeffect.gif, enemybullet.gif
 int buildLaserSheets(BuildContext& context); // 2/action/lazar/lazar.gif, lazareffect.gif
@@ -43,15 +49,6 @@ int buildGimmickSheet(BuildContext& context); // 2/action/gimmick/gimmick0.gif
 // 2/action/item/ir<letter>.txt and 2/action/gimmick/g0<letter>.txt.
 int buildItemTables(BuildContext& context);
 int buildGimmickScripts(BuildContext& context);
-
-// data/2.bzo, the game archive.
-int buildPlayerBody(BuildContext& context); // 2/action/player/player.gif
-int buildPlayerSheets(BuildContext& context); // 2/action/player/playertool.gif, playerbullet.gif, playereffect.gif
-int buildStatusFrame(BuildContext& context); // 2/action/flame/flame00.gif, flame01.gif, flametool.gif, flameeffect.gif
-int buildPlayerBody(BuildContext& context); // 2/action/player/player.gif
-int buildPlayerSheets(BuildContext& context); // 2/action/player/playertool.gif, playerbullet.gif, playereffect.gif
-int buildStatusFrame(BuildContext& context); // 2/action/flame/flame00.gif, flame01.gif, flametool.gif, flameeffect.gif
-int buildBulletSheets(BuildContext& context); // 2/action/bullet/bullet.gif, bulleteffect.gif
 int buildTalkFont(BuildContext& context); // 2/action/subscene/talkfont.gif
 // Every stage: content/stages/<letter>/talk.txt and talk_triggers.txt (empty files where missing):
 // 2/action/subscene/t<letter>.txt and ts<letter>.txt.

@@ -1,6 +1,7 @@
 // Test support for the blitters: padded canvases, random pictures and slow reference drawing.
 #pragma once
 #include "graphics/blit_common.h"
+#include "graphics/blit_wide.h"
 #include "graphics/clip.h"
 
 #include <cstdint>
@@ -122,11 +123,21 @@ inline uint16_t joinRgb(int r, int g, int b) {
     return (uint16_t)((r << 11) | (g << 5) | b);
 }
 
-// Runs a test body once with the vector path and once with the portable one.
+// Runs a test body on every path the fast members have: the AVX2 rows (where the processor has
+// them), the SSE2 vectors and the portable words.
 #define FOR_BOTH_PATHS(...)                                                                                  \
-    for (bool simd : {true, false}) {                                                                        \
-        blitSimd = simd;                                                                                     \
-        SCOPED_TRACE(simd ? "vector path" : "portable path");                                                \
+    for (int path : {0, 1, 2}) {                                                                             \
+        if (path == 0 && !blitWideAvailable()) continue;                                                     \
+        blitWide = path == 0;                                                                                \
+        blitSimd = path < 2;                                                                                 \
+        SCOPED_TRACE(path == 0 ? "AVX2 path" : path == 1 ? "vector path" : "portable path");                \
         __VA_ARGS__;                                                                                         \
     }                                                                                                        \
-    blitSimd = true
+    blitSimd = true;                                                                                         \
+    blitWide = blitWideAvailable()
+
+// Whether this processor and build have the AVX2 rows, as blitWide was first set.
+inline bool blitWideAvailable() {
+    static const bool available = blitWide;
+    return available;
+}

@@ -12,8 +12,11 @@ inline uint32_t xrgbOf565(uint32_t p) {
     return (r << 16) | (g << 8) | b;
 }
 
-// Converts a width×height frame; pitches in pixels of each side. Uses vector shifts and masks
-// where the compiler offers SSE2 and xrgbOf565 otherwise; both give the same pixels.
+// Whether convert565ToXrgb takes its AVX2 rows: set at start-up where compiled in and the
+// processor has AVX2; only the tests switch it off.
+extern bool xrgbWide;
+// Converts a width×height frame; pitches in pixels of each side. Uses AVX2 where the processor
+// has it, SSE2 where the compiler offers it, and xrgbOf565 otherwise; all give the same pixels.
 void convert565ToXrgb(const uint16_t* src, int srcPitch, uint32_t* dst, int dstPitch, int width, int height);
 // The same through xrgbOf565 one pixel at a time (the reference of the tests).
 void convert565ToXrgbScalar(const uint16_t* src, int srcPitch, uint32_t* dst, int dstPitch, int width,

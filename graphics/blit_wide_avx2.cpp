@@ -77,9 +77,31 @@ inline __m256i averageLanes(__m256i sv, __m256i dv) {
 
 } // namespace
 
+// Sixteen keyed pixels: a step without a transparent pixel is stored without reading the
+// destination, an all-transparent one is left alone, and only the mixed steps at the edges of a
+// sprite read, blend and write.
+inline void keyed16(uint16_t* d, const uint16_t* s) {
+    __m256i sv = load16(s), z = transparent(sv);
+    if (_mm256_testz_si256(z, z)) {
+        store16(d, sv);
+        return;
+    }
+    if (_mm256_testc_si256(z, _mm256_set1_epi32(-1))) return;
+    store16(d, _mm256_blendv_epi8(sv, load16(d), z));
+}
+
 bool wideKeyedRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitch, int32_t w, int32_t h) {
-    rows<true>(d, dPitch, s, sPitch, w, h,
-               [](__m256i sv, __m256i dv) { return _mm256_blendv_epi8(sv, dv, transparent(sv)); });
+    const int32_t whole = w & ~15;
+    if (whole > 0) {
+        uint16_t* dr = d;
+        const uint16_t* sr = s;
+        for (int32_t y = 0; y < h; y++, dr += dPitch, sr += sPitch)
+            for (int32_t i = 0; i < whole; i += 16)
+                keyed16(dr + i, sr + i);
+    }
+    if (whole < w)
+        rows<true>(d + whole, dPitch, s + whole, sPitch, w - whole, h,
+                   [](__m256i sv, __m256i dv) { return _mm256_blendv_epi8(sv, dv, transparent(sv)); });
     return true;
 }
 

@@ -62,7 +62,10 @@ int platformDisplayPresent(const uint16_t* pixels, int pitch, int width, int hei
         sdlRenderReset = false;
         return makeTexture(textureWidth, textureHeight) ? 2 : 1;
     }
-    if ((width != textureWidth || height != textureHeight) && !makeTexture(width, height)) return 1;
+    if (width != textureWidth || height != textureHeight) {
+        if (!makeTexture(width, height)) return 1;
+        SDL_RenderSetLogicalSize(renderer, width, height);
+    }
     applyVsync(vsync);
     void* target;
     int targetPitch;

@@ -37,13 +37,13 @@ static inline __m128i alphaLanes(__m128i sv, __m128i dv, __m128i a8, __m128i ia8
 }
 
 // The same when a8 + ia8 = 256 (alpha a multiple of 256): s·a8 + d·(256 − a8) = 256·d + (s − d)·a8,
-// so each channel moves from d by floor((s − d)·a8 / 256), one multiplication a channel. The
-// three moves are added to the whole pixel d: the channels come out in range, so the sum carries
-// nothing from one channel into the next. R: (s − d)·8a8 keeps floor(·/256) in bits 11…15;
+// so each channel moves from d by floor((s − d)·a8 / 256), one multiplication a channel. This
+// gives the sum of the three moves, to be added to the whole pixel d: the channels come out in
+// range, so the sum carries nothing from one channel into the next. R: (s − d)·8a8 keeps floor(·/256) in bits 11…15;
 // G: (s − d) stands at bit 5, and the high half of its product with 8a8 is floor(·/256) at bit 0;
 // B: the product shifted right by 8. The products fit signed 16 bits except R's, whose low 16 bits
 // are all that is kept. a8 is below 256.
-static inline __m128i alphaLanes256(__m128i sv, __m128i dv, __m128i a8, __m128i a8x8) {
+static inline __m128i alphaMoves256(__m128i sv, __m128i dv, __m128i a8, __m128i a8x8) {
     const __m128i greenMask = _mm_set1_epi16(0x07E0), blueMask = _mm_set1_epi16(31);
     __m128i dr = _mm_sub_epi16(_mm_srli_epi16(sv, 11), _mm_srli_epi16(dv, 11));
     __m128i dg = _mm_sub_epi16(_mm_and_si128(sv, greenMask), _mm_and_si128(dv, greenMask));
@@ -51,7 +51,7 @@ static inline __m128i alphaLanes256(__m128i sv, __m128i dv, __m128i a8, __m128i 
     __m128i mr = _mm_and_si128(_mm_mullo_epi16(dr, a8x8), _mm_set1_epi16((short)0xF800));
     __m128i mg = _mm_slli_epi16(_mm_mulhi_epi16(dg, a8x8), 5);
     __m128i mb = _mm_srai_epi16(_mm_mullo_epi16(db, a8), 8);
-    return _mm_add_epi16(_mm_add_epi16(dv, mr), _mm_add_epi16(mg, mb));
+    return _mm_add_epi16(mr, _mm_add_epi16(mg, mb));
 }
 
 // At alpha 0x8000 (a8 = ia8 = 128) the blend is the floor average of each channel: the common
@@ -83,8 +83,9 @@ static void halfRows(const CopyJob& job) {
 
 #if defined(__SSE2__)
 // The vector rows of the weights that allow a shorter formula; false when a8 and ia8 are others.
-// Keyed, a transparent pixel takes d as its source, which these formulas give back unchanged, so
-// a group of four transparent pixels comes out as it was without further masking.
+// Keyed, a transparent pixel takes d as its source, which these formulas give back unchanged (at a
+// multiple of 256 by dropping its move), so a group of four transparent pixels comes out as it was
+// without further masking.
 static bool alphaRowsShort(const CopyJob& job, uint32_t a8, uint32_t ia8, bool keyed) {
     const __m128i zero = _mm_setzero_si128();
     if (a8 == 256) { // only the source
@@ -104,10 +105,12 @@ static bool alphaRowsShort(const CopyJob& job, uint32_t a8, uint32_t ia8, bool k
     }
     if (a8 + ia8 != 256) return false;
     const __m128i av = _mm_set1_epi16((short)a8), av8 = _mm_set1_epi16((short)(a8 << 3));
-    if (!keyed) simdRows<false>(job, [=](__m128i sv, __m128i dv) { return alphaLanes256(sv, dv, av, av8); });
-    else
+    if (!keyed)
+        simdRows<false>(job, [=](__m128i sv, __m128i dv) { return _mm_add_epi16(dv, alphaMoves256(sv, dv, av, av8)); });
+    else // no move under a transparent pixel
         simdRows<true>(job, [=](__m128i sv, __m128i dv) {
-            return alphaLanes256(select16(_mm_cmpeq_epi16(sv, zero), dv, sv), dv, av, av8);
+            __m128i moves = _mm_andnot_si128(_mm_cmpeq_epi16(sv, zero), alphaMoves256(sv, dv, av, av8));
+            return _mm_add_epi16(dv, moves);
         });
     return true;
 }

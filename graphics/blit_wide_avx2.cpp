@@ -57,8 +57,8 @@ inline __m256i transparent(__m256i sv) {
     return _mm256_cmpeq_epi16(sv, _mm256_setzero_si256());
 }
 
-// As the SSE2 rows of graphics/blit_blend.cpp: the channel moves floor((s − d)·a8 / 256) added to d.
-inline __m256i alphaLanes256(__m256i sv, __m256i dv, __m256i a8, __m256i a8x8) {
+// As the SSE2 rows of graphics/blit_blend.cpp: the sum of the channel moves floor((s − d)·a8 / 256).
+inline __m256i alphaMoves256(__m256i sv, __m256i dv, __m256i a8, __m256i a8x8) {
     const __m256i greenMask = _mm256_set1_epi16(0x07E0), blueMask = _mm256_set1_epi16(31);
     __m256i dr = _mm256_sub_epi16(_mm256_srli_epi16(sv, 11), _mm256_srli_epi16(dv, 11));
     __m256i dg = _mm256_sub_epi16(_mm256_and_si256(sv, greenMask), _mm256_and_si256(dv, greenMask));
@@ -66,7 +66,7 @@ inline __m256i alphaLanes256(__m256i sv, __m256i dv, __m256i a8, __m256i a8x8) {
     __m256i mr = _mm256_and_si256(_mm256_mullo_epi16(dr, a8x8), _mm256_set1_epi16((short)0xF800));
     __m256i mg = _mm256_slli_epi16(_mm256_mulhi_epi16(dg, a8x8), 5);
     __m256i mb = _mm256_srai_epi16(_mm256_mullo_epi16(db, a8), 8);
-    return _mm256_add_epi16(_mm256_add_epi16(dv, mr), _mm256_add_epi16(mg, mb));
+    return _mm256_add_epi16(mr, _mm256_add_epi16(mg, mb));
 }
 
 // The floor average of each channel (alpha 0x8000).
@@ -121,11 +121,11 @@ bool wideAlphaRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitc
     const __m256i av = _mm256_set1_epi16((short)a8), av8 = _mm256_set1_epi16((short)(a8 << 3));
     if (keyed)
         rows<true>(d, dPitch, s, sPitch, w, h, [=](__m256i sv, __m256i dv) {
-            return alphaLanes256(_mm256_blendv_epi8(sv, dv, transparent(sv)), dv, av, av8);
+            return _mm256_add_epi16(dv, _mm256_andnot_si256(transparent(sv), alphaMoves256(sv, dv, av, av8)));
         });
     else
         rows<false>(d, dPitch, s, sPitch, w, h,
-                    [=](__m256i sv, __m256i dv) { return alphaLanes256(sv, dv, av, av8); });
+                    [=](__m256i sv, __m256i dv) { return _mm256_add_epi16(dv, alphaMoves256(sv, dv, av, av8)); });
     return true;
 }
 

@@ -39,10 +39,10 @@ static inline __m128i alphaLanes(__m128i sv, __m128i dv, __m128i a8, __m128i ia8
 // The same when a8 + ia8 = 256 (alpha a multiple of 256): s·a8 + d·(256 − a8) = 256·d + (s − d)·a8,
 // so each channel moves from d by floor((s − d)·a8 / 256), one multiplication a channel. This
 // gives the sum of the three moves, to be added to the whole pixel d: the channels come out in
-// range, so the sum carries nothing from one channel into the next. R: (s − d)·8a8 keeps floor(·/256) in bits 11…15;
-// G: (s − d) stands at bit 5, and the high half of its product with 8a8 is floor(·/256) at bit 0;
-// B: the product shifted right by 8. The products fit signed 16 bits except R's, whose low 16 bits
-// are all that is kept. a8 is below 256.
+// range, so the sum carries nothing from one channel into the next. R: (s − d)·8a8 keeps floor(·/256) in bits
+// 11…15; G: (s − d) stands at bit 5, and the high half of its product with 8a8 is floor(·/256) at bit 0; B:
+// the product shifted right by 8. The products fit signed 16 bits except R's, whose low 16 bits are all that
+// is kept. a8 is below 256.
 static inline __m128i alphaMoves256(__m128i sv, __m128i dv, __m128i a8, __m128i a8x8) {
     const __m128i greenMask = _mm_set1_epi16(0x07E0), blueMask = _mm_set1_epi16(31);
     __m128i dr = _mm_sub_epi16(_mm_srli_epi16(sv, 11), _mm_srli_epi16(dv, 11));
@@ -96,7 +96,8 @@ static bool alphaRowsShort(const CopyJob& job, uint32_t a8, uint32_t ia8, bool k
         return true;
     }
     if (a8 == 128 && ia8 == 128) { // few sprite groups are wholly transparent: no test for them
-        if (!keyed) simdRows<false>(job, averageLanes);
+        if (!keyed)
+            simdRows<false>(job, averageLanes);
         else
             simdRows<false>(job, [=](__m128i sv, __m128i dv) {
                 return select16(_mm_cmpeq_epi16(sv, zero), dv, averageLanes(sv, dv));
@@ -106,7 +107,8 @@ static bool alphaRowsShort(const CopyJob& job, uint32_t a8, uint32_t ia8, bool k
     if (a8 + ia8 != 256) return false;
     const __m128i av = _mm_set1_epi16((short)a8), av8 = _mm_set1_epi16((short)(a8 << 3));
     if (!keyed)
-        simdRows<false>(job, [=](__m128i sv, __m128i dv) { return _mm_add_epi16(dv, alphaMoves256(sv, dv, av, av8)); });
+        simdRows<false>(
+            job, [=](__m128i sv, __m128i dv) { return _mm_add_epi16(dv, alphaMoves256(sv, dv, av, av8)); });
     else // no move under a transparent pixel
         simdRows<true>(job, [=](__m128i sv, __m128i dv) {
             __m128i moves = _mm_andnot_si128(_mm_cmpeq_epi16(sv, zero), alphaMoves256(sv, dv, av, av8));
@@ -119,7 +121,8 @@ static bool alphaRowsShort(const CopyJob& job, uint32_t a8, uint32_t ia8, bool k
 static void alphaRows(const CopyJob& job, uint32_t a8, uint32_t ia8, bool keyed) {
 #if defined(__SSE2__)
     if (blitSimd) {
-        if (blitWide && wideAlphaRows(job.d, job.dPitch, job.s, job.sPitch, job.w, job.h, a8, ia8, keyed)) return;
+        if (blitWide && wideAlphaRows(job.d, job.dPitch, job.s, job.sPitch, job.w, job.h, a8, ia8, keyed))
+            return;
         if (alphaRowsShort(job, a8, ia8, keyed)) return;
         const __m128i av = _mm_set1_epi16((short)a8), iav = _mm_set1_epi16((short)ia8);
         if (!keyed)

@@ -71,7 +71,8 @@ inline __m256i alphaMoves256(__m256i sv, __m256i dv, __m256i a8, __m256i a8x8) {
 
 // The floor average of each channel (alpha 0x8000).
 inline __m256i averageLanes(__m256i sv, __m256i dv) {
-    __m256i half = _mm256_and_si256(_mm256_srli_epi16(_mm256_xor_si256(sv, dv), 1), _mm256_set1_epi16(0x7BEF));
+    __m256i half =
+        _mm256_and_si256(_mm256_srli_epi16(_mm256_xor_si256(sv, dv), 1), _mm256_set1_epi16(0x7BEF));
     return _mm256_add_epi16(_mm256_and_si256(sv, dv), half);
 }
 
@@ -124,8 +125,9 @@ bool wideAlphaRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitc
             return _mm256_add_epi16(dv, _mm256_andnot_si256(transparent(sv), alphaMoves256(sv, dv, av, av8)));
         });
     else
-        rows<false>(d, dPitch, s, sPitch, w, h,
-                    [=](__m256i sv, __m256i dv) { return _mm256_add_epi16(dv, alphaMoves256(sv, dv, av, av8)); });
+        rows<false>(d, dPitch, s, sPitch, w, h, [=](__m256i sv, __m256i dv) {
+            return _mm256_add_epi16(dv, alphaMoves256(sv, dv, av, av8));
+        });
     return true;
 }
 

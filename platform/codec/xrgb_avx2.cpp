@@ -17,7 +17,8 @@ const bool xrgbWideCompiledIn = true;
 // 128-bit half, hence the final exchange of halves.
 static inline void widen16(const uint16_t* s, uint32_t* d) {
     const __m256i p = _mm256_loadu_si256((const __m256i*)s);
-    __m256i r = _mm256_mulhi_epu16(_mm256_and_si256(p, _mm256_set1_epi16((short)0xF800)), _mm256_set1_epi16(264));
+    __m256i r =
+        _mm256_mulhi_epu16(_mm256_and_si256(p, _mm256_set1_epi16((short)0xF800)), _mm256_set1_epi16(264));
     __m256i g = _mm256_and_si256(_mm256_srli_epi16(p, 5), _mm256_set1_epi16(63));
     g = _mm256_and_si256(_mm256_mullo_epi16(g, _mm256_set1_epi16(1040)), _mm256_set1_epi16((short)0xFF00));
     __m256i b = _mm256_and_si256(p, _mm256_set1_epi16(31));

@@ -12,6 +12,7 @@
 #include "shell/sine.h"
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -191,10 +192,21 @@ void checkRectCase(const RectCase& c, std::mt19937& rng) {
 
 } // namespace
 
-TEST(BlitCrossCheck, RectangleCopiesMatchTheirRules) {
-    std::mt19937 rng(1234);
-    FOR_BOTH_PATHS(for (const RectCase& c : rectCases) checkRectCase(c, rng));
+// One test a path, so that each stays quick under the sanitizers and they run side by side.
+class BlitCrossCheckPaths : public ::testing::TestWithParam<int> {};
+
+TEST_P(BlitCrossCheckPaths, RectangleCopiesMatchTheirRules) {
+    BlitPathScope path(GetParam());
+    if (!path.available) GTEST_SKIP() << "this processor has no AVX2";
+    std::mt19937 rng(1234 + GetParam());
+    for (const RectCase& c : rectCases)
+        checkRectCase(c, rng);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, BlitCrossCheckPaths, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int>& info) {
+        return std::string(info.param == 0 ? "Avx2" : info.param == 1 ? "Sse2" : "Portable");
+    });
 
 TEST(BlitCrossCheck, GreyInPlaceMatchesCopy) {
     std::mt19937 rng(77);

@@ -123,21 +123,36 @@ inline uint16_t joinRgb(int r, int g, int b) {
     return (uint16_t)((r << 11) | (g << 5) | b);
 }
 
-// Runs a test body on every path the fast members have: the AVX2 rows (where the processor has
-// them), the SSE2 vectors and the portable words.
-#define FOR_BOTH_PATHS(...)                                                                                  \
-    for (int path : {0, 1, 2}) {                                                                             \
-        if (path == 0 && !blitWideAvailable()) continue;                                                     \
-        blitWide = path == 0;                                                                                \
-        blitSimd = path < 2;                                                                                 \
-        SCOPED_TRACE(path == 0 ? "AVX2 path" : path == 1 ? "vector path" : "portable path");                \
-        __VA_ARGS__;                                                                                         \
-    }                                                                                                        \
-    blitSimd = true;                                                                                         \
-    blitWide = blitWideAvailable()
-
 // Whether this processor and build have the AVX2 rows, as blitWide was first set.
 inline bool blitWideAvailable() {
     static const bool available = blitWide;
     return available;
 }
+
+// The paths of the fast members: 0 the AVX2 rows, 1 the SSE2 vectors, 2 the portable words.
+inline const char* blitPathName(int path) {
+    return path == 0 ? "AVX2 path" : path == 1 ? "vector path" : "portable path";
+}
+
+// Takes one path for the life of the scope and goes back to the fastest one afterwards.
+struct BlitPathScope {
+    bool available;
+    explicit BlitPathScope(int path) : available(path != 0 || blitWideAvailable()) {
+        blitWide = path == 0 && available;
+        blitSimd = path < 2;
+    }
+    ~BlitPathScope() {
+        blitSimd = true;
+        blitWide = blitWideAvailable();
+    }
+};
+
+// Runs a test body on every path the fast members have (the AVX2 rows only where the processor
+// has them).
+#define FOR_BOTH_PATHS(...)                                                                                  \
+    for (int path : {0, 1, 2}) {                                                                             \
+        BlitPathScope pathScope(path);                                                                       \
+        if (!pathScope.available) continue;                                                                  \
+        SCOPED_TRACE(blitPathName(path));                                                                    \
+        __VA_ARGS__;                                                                                         \
+    }

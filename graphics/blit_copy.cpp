@@ -4,8 +4,8 @@
 #include "graphics/blit_common.h"
 #include "graphics/blit_wide.h"
 
-// The vector paths are on wherever they are compiled in (and, for the AVX2 rows, wherever the
-// processor has AVX2); the tests switch them off to check the narrower paths against them.
+// The vector paths are on wherever they are compiled in (and, for the AVX2 and AVX-512 rows,
+// wherever the processor has them); the tests switch them off to check the narrower paths.
 bool blitSimd = true;
 
 static bool processorHasAvx2() {
@@ -17,6 +17,16 @@ static bool processorHasAvx2() {
 #endif
 }
 bool blitWide = wideRowsCompiledIn && processorHasAvx2();
+
+static bool processorHasMaskedStores() {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+#else
+    return false;
+#endif
+}
+bool blitMasked = blitWide && maskedRowsCompiledIn && processorHasMaskedStores();
 
 void blitOpaque(uint16_t* dst, int32_t dstPitch, int32_t dx, int32_t dy, int32_t w, int32_t h,
                 const uint16_t* src, int32_t srcPitch, int32_t sx, int32_t sy) {
@@ -56,6 +66,7 @@ static inline void keyed4(uint16_t* d, const uint16_t* s) {
 void blitKeyedRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitch, int32_t w, int32_t h) {
 #if defined(__SSE2__)
     if (blitSimd) {
+        if (blitWide && blitMasked) return maskedKeyedRows(d, dPitch, s, sPitch, w, h);
         if (blitWide && wideKeyedRows(d, dPitch, s, sPitch, w, h)) return;
         for (int32_t y = 0; y < h; y++, d += dPitch, s += sPitch) {
             int32_t i = 0;

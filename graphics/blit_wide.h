@@ -9,6 +9,11 @@ extern bool blitWide;
 // Whether this build has the rows below at all (false where the compiler does not target x86).
 extern const bool wideRowsCompiledIn;
 
+// Whether blitKeyed takes maskedKeyedRows: on when they are compiled in and the processor reports
+// AVX-512 BW and VL; only the tests switch it off. Like blitWide, and only together with it.
+extern bool blitMasked;
+extern const bool maskedRowsCompiledIn;
+
 // Each walks h rows of w pixels (w a multiple of 4) from d and s with their pitches, and returns
 // false, drawing nothing, when it does not handle the case. A source pixel 0 leaves the
 // destination pixel as it was in the keyed rows, so all-transparent steps are skipped untouched.
@@ -19,3 +24,6 @@ bool wideKeyedRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitc
 // transparent pixel blends with itself, which gives it back unchanged.
 bool wideAlphaRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitch, int32_t w, int32_t h,
                    uint32_t a8, uint32_t ia8, bool keyed);
+// The keyed copy with AVX-512 masked stores (graphics/blit_masked_avx512.cpp), h rows of w
+// pixels, w a multiple of 4.
+void maskedKeyedRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitch, int32_t w, int32_t h);

@@ -197,16 +197,18 @@ class BlitCrossCheckPaths : public ::testing::TestWithParam<int> {};
 
 TEST_P(BlitCrossCheckPaths, RectangleCopiesMatchTheirRules) {
     BlitPathScope path(GetParam());
-    if (!path.available) GTEST_SKIP() << "this processor has no AVX2";
+    if (!path.available) GTEST_SKIP() << "this processor has no " << blitPathName(GetParam());
     std::mt19937 rng(1234 + GetParam());
     for (const RectCase& c : rectCases)
         checkRectCase(c, rng);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, BlitCrossCheckPaths, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int>& info) {
-        return std::string(info.param == 0 ? "Avx2" : info.param == 1 ? "Sse2" : "Portable");
-    });
+std::string pathTestName(const ::testing::TestParamInfo<int>& info) {
+    static const char* const names[] = {"Avx512", "Avx2", "Sse2", "Portable"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BlitCrossCheckPaths, ::testing::Values(0, 1, 2, 3), pathTestName);
 
 TEST(BlitCrossCheck, GreyInPlaceMatchesCopy) {
     std::mt19937 rng(77);

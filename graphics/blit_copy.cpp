@@ -2,10 +2,31 @@
 #include "graphics/blit_copy.h"
 
 #include "graphics/blit_common.h"
+#include "graphics/blit_wide.h"
 
-// The vector path is on wherever it is compiled in; the tests switch it off to check the
-// portable path against it.
+// The vector paths are on wherever they are compiled in (and, for the AVX2 and AVX-512 rows,
+// wherever the processor has them); the tests switch them off to check the narrower paths.
 bool blitSimd = true;
+
+static bool processorHasAvx2() {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+bool blitWide = wideRowsCompiledIn && processorHasAvx2();
+
+static bool processorHasMaskedStores() {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+#else
+    return false;
+#endif
+}
+bool blitMasked = blitWide && maskedRowsCompiledIn && processorHasMaskedStores();
 
 void blitOpaque(uint16_t* dst, int32_t dstPitch, int32_t dx, int32_t dy, int32_t w, int32_t h,
                 const uint16_t* src, int32_t srcPitch, int32_t sx, int32_t sy) {
@@ -45,6 +66,8 @@ static inline void keyed4(uint16_t* d, const uint16_t* s) {
 void blitKeyedRows(uint16_t* d, int32_t dPitch, const uint16_t* s, int32_t sPitch, int32_t w, int32_t h) {
 #if defined(__SSE2__)
     if (blitSimd) {
+        if (blitWide && blitMasked) return maskedKeyedRows(d, dPitch, s, sPitch, w, h);
+        if (blitWide && wideKeyedRows(d, dPitch, s, sPitch, w, h)) return;
         for (int32_t y = 0; y < h; y++, d += dPitch, s += sPitch) {
             int32_t i = 0;
             for (; i + 8 <= w; i += 8)

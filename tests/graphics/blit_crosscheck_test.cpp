@@ -12,6 +12,7 @@
 #include "shell/sine.h"
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -122,13 +123,15 @@ const RectCase rectCases[] = {
      true, true, false, false},
 };
 
-// Weights that matter: none, the smallest, multiples of 256 and not, one below and above full.
+// Weights that matter: none, the smallest, multiples of 256 (which have shorter formulas) and
+// not, one below and above full.
 int32_t randomAlpha(std::mt19937& rng) {
-    static const int32_t special[] = {-0x10000, -1,     0,      1,       255,     256,       0x7FFF,
-                                      0x8000,   0x8080, 0xFFFF, 0x10000, 0x10001, 0x7FFFFFFF};
-    std::uniform_int_distribution<int> pick(0, 2 * (int)std::size(special));
+    static const int32_t special[] = {-0x10000, -1,     0,      1,      255,    256,     0x7F00,  0x7FFF,
+                                      0x8000,   0x8080, 0x8100, 0xFF00, 0xFFFF, 0x10000, 0x10001, 0x7FFFFFFF};
+    std::uniform_int_distribution<int> pick(0, 3 * (int)std::size(special));
     int i = pick(rng);
     if (i < (int)std::size(special)) return special[i];
+    if (i % 2) return std::uniform_int_distribution<int32_t>(1, 256)(rng) << 8;
     return std::uniform_int_distribution<int32_t>(1, 0x10000)(rng);
 }
 
@@ -189,10 +192,23 @@ void checkRectCase(const RectCase& c, std::mt19937& rng) {
 
 } // namespace
 
-TEST(BlitCrossCheck, RectangleCopiesMatchTheirRules) {
-    std::mt19937 rng(1234);
-    FOR_BOTH_PATHS(for (const RectCase& c : rectCases) checkRectCase(c, rng));
+// One test a path, so that each stays quick under the sanitizers and they run side by side.
+class BlitCrossCheckPaths : public ::testing::TestWithParam<int> {};
+
+TEST_P(BlitCrossCheckPaths, RectangleCopiesMatchTheirRules) {
+    BlitPathScope path(GetParam());
+    if (!path.available) GTEST_SKIP() << "this processor has no " << blitPathName(GetParam());
+    std::mt19937 rng(1234 + GetParam());
+    for (const RectCase& c : rectCases)
+        checkRectCase(c, rng);
 }
+
+std::string pathTestName(const ::testing::TestParamInfo<int>& info) {
+    static const char* const names[] = {"Avx512", "Avx2", "Sse2", "Portable"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BlitCrossCheckPaths, ::testing::Values(0, 1, 2, 3), pathTestName);
 
 TEST(BlitCrossCheck, GreyInPlaceMatchesCopy) {
     std::mt19937 rng(77);

@@ -1,6 +1,7 @@
 // Test support for the blitters: padded canvases, random pictures and slow reference drawing.
 #pragma once
 #include "graphics/blit_common.h"
+#include "graphics/blit_wide.h"
 #include "graphics/clip.h"
 
 #include <cstdint>
@@ -122,11 +123,45 @@ inline uint16_t joinRgb(int r, int g, int b) {
     return (uint16_t)((r << 11) | (g << 5) | b);
 }
 
-// Runs a test body once with the vector path and once with the portable one.
+// Whether this processor and build have the AVX2 and the AVX-512 rows, as first set.
+inline bool blitWideAvailable() {
+    static const bool available = blitWide;
+    return available;
+}
+inline bool blitMaskedAvailable() {
+    static const bool available = blitMasked;
+    return available;
+}
+
+// The paths of the fast members: 0 the AVX-512 masked stores (keyed copies) with the AVX2 rows,
+// 1 the AVX2 rows alone, 2 the SSE2 vectors, 3 the portable words.
+inline const char* blitPathName(int path) {
+    static const char* const names[] = {"AVX-512 path", "AVX2 path", "vector path", "portable path"};
+    return names[path];
+}
+
+// Takes one path for the life of the scope and goes back to the fastest one afterwards.
+struct BlitPathScope {
+    bool available;
+    explicit BlitPathScope(int path)
+        : available(path > 1 || (path == 1 && blitWideAvailable()) || (path == 0 && blitMaskedAvailable())) {
+        blitMasked = path == 0 && available;
+        blitWide = path <= 1 && available;
+        blitSimd = path < 3;
+    }
+    ~BlitPathScope() {
+        blitSimd = true;
+        blitWide = blitWideAvailable();
+        blitMasked = blitMaskedAvailable();
+    }
+};
+
+// Runs a test body on every path the fast members have (the AVX2 and AVX-512 rows only where
+// the processor has them).
 #define FOR_BOTH_PATHS(...)                                                                                  \
-    for (bool simd : {true, false}) {                                                                        \
-        blitSimd = simd;                                                                                     \
-        SCOPED_TRACE(simd ? "vector path" : "portable path");                                                \
+    for (int path : {0, 1, 2, 3}) {                                                                          \
+        BlitPathScope pathScope(path);                                                                       \
+        if (!pathScope.available) continue;                                                                  \
+        SCOPED_TRACE(blitPathName(path));                                                                    \
         __VA_ARGS__;                                                                                         \
-    }                                                                                                        \
-    blitSimd = true
+    }

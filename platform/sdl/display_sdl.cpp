@@ -1,27 +1,15 @@
-// Presenting RGB 5-6-5 frames on SDL2: an exact 565 → XRGB8888 table into a streaming texture.
+// Presenting RGB 5-6-5 frames on SDL2: widened exactly to XRGB8888 into a streaming texture.
+#include "platform/codec/xrgb.h"
 #include "platform/display.h"
 #include "platform/sdl/sdl_state.h"
 
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 static SDL_Renderer* renderer;
 static SDL_Texture* frameTexture;
 static int textureWidth, textureHeight;
 static int currentVsync = -1;
-static std::vector<uint32_t> rgbOf565; // 65536 entries; each channel widened by repeating its top bits
-
-static void buildTable() {
-    rgbOf565.resize(65536);
-    for (uint32_t p = 0; p < 65536; p++) {
-        uint32_t r = p >> 11, g = (p >> 5) & 63, b = p & 31;
-        r = (r << 3) | (r >> 2);
-        g = (g << 2) | (g >> 4);
-        b = (b << 3) | (b >> 2);
-        rgbOf565[p] = (r << 16) | (g << 8) | b;
-    }
-}
 
 static bool makeTexture(int width, int height) {
     if (frameTexture != nullptr) SDL_DestroyTexture(frameTexture);
@@ -45,7 +33,6 @@ int platformDisplayOpen(int windowed) {
     SDL_RenderSetLogicalSize(renderer, 640, 480);
     SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
     if (!windowed) SDL_ShowCursor(SDL_DISABLE);
-    buildTable();
     if (!makeTexture(640, 480)) return 4;
     currentVsync = -1;
     sdlRenderReset = false;
@@ -75,17 +62,15 @@ int platformDisplayPresent(const uint16_t* pixels, int pitch, int width, int hei
         sdlRenderReset = false;
         return makeTexture(textureWidth, textureHeight) ? 2 : 1;
     }
-    if ((width != textureWidth || height != textureHeight) && !makeTexture(width, height)) return 1;
+    if (width != textureWidth || height != textureHeight) {
+        if (!makeTexture(width, height)) return 1;
+        SDL_RenderSetLogicalSize(renderer, width, height);
+    }
     applyVsync(vsync);
     void* target;
     int targetPitch;
     if (SDL_LockTexture(frameTexture, nullptr, &target, &targetPitch) != 0) return 1;
-    for (int y = 0; y < height; y++) {
-        const uint16_t* source = pixels + (size_t)y * pitch;
-        uint32_t* row = (uint32_t*)((uint8_t*)target + (size_t)y * targetPitch);
-        for (int x = 0; x < width; x++)
-            row[x] = rgbOf565[source[x]];
-    }
+    convert565ToXrgb(pixels, pitch, (uint32_t*)target, targetPitch / 4, width, height);
     SDL_UnlockTexture(frameTexture);
     return showFrame();
 }

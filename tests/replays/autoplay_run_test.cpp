@@ -28,7 +28,8 @@ ToolRun autoplay(const std::string& arguments) {
     FILE* pipe = popen((std::string(VANTOR_AUTOPLAY_PATH) + " " + arguments + " 2>&1").c_str(), "r");
     if (pipe == nullptr) return run;
     char line[1024];
-    while (std::fgets(line, sizeof line, pipe) != nullptr) run.out += line;
+    while (std::fgets(line, sizeof line, pipe) != nullptr)
+        run.out += line;
     int status = pclose(pipe);
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
@@ -48,10 +49,12 @@ TEST(AutoplayRun, ClearsTheTutorialIntoTheChosenSlotAndKeepsTheOthers) {
     // A replay file whose slot 0 holds something the run must leave alone.
     const fs::path file = root / "runs.rep";
     std::vector<char> before(540160, 0);
-    for (int i = 0; i < 108032; i++) before[i] = (char)(i * 7 + 1);
+    for (int i = 0; i < 108032; i++)
+        before[i] = (char)(i * 7 + 1);
     std::ofstream(file, std::ios::binary).write(before.data(), (std::streamsize)before.size());
 
-    ToolRun run = autoplay("--data " + root.string() + " --stage 9 --difficulty 2 --slot 3 --out " + file.string());
+    ToolRun run =
+        autoplay("--data " + root.string() + " --stage 9 --difficulty 2 --slot 3 --out " + file.string());
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_NE(run.out.find("slot=3 stage=9 difficulty=2 "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(" cleared=yes "), std::string::npos) << run.out;
@@ -61,14 +64,15 @@ TEST(AutoplayRun, ClearsTheTutorialIntoTheChosenSlotAndKeepsTheOthers) {
     ASSERT_EQ(after.size(), before.size());
     EXPECT_TRUE(std::equal(before.begin(), before.begin() + 108032, after.begin()));
     const char* slot = after.data() + 3 * 108032;
-    EXPECT_EQ(slot[16], 9);  // the stage
-    EXPECT_EQ(slot[20], 2);  // the difficulty
+    EXPECT_EQ(slot[16], 9);          // the stage
+    EXPECT_EQ(slot[20], 2);          // the difficulty
     EXPECT_NE(slot[0] | slot[1], 0); // dated
 }
 
 TEST(AutoplayRun, BadOptionsGiveOneLineAndExitTwo) {
-    for (const char* arguments : {"--stage 9 --out x.rep", "--stage 10 --difficulty 0 --out x.rep",
-                                  "--stage 9 --difficulty 0 --slot 5 --out x.rep", "--stage 9 --difficulty 0"}) {
+    for (const char* arguments :
+         {"--stage 9 --out x.rep", "--stage 10 --difficulty 0 --out x.rep",
+          "--stage 9 --difficulty 0 --slot 5 --out x.rep", "--stage 9 --difficulty 0"}) {
         ToolRun run = autoplay(arguments);
         EXPECT_EQ(run.code, 2) << arguments;
         EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << arguments << ": " << run.out;

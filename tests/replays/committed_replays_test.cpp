@@ -16,9 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string regenerate = "the tutorial's content has changed since the committed replays were made: run "
-                               "scripts/make-replays and commit tests/fixtures/replays/ and "
-                               "tests/fixtures/tutorial_course.keys";
+const std::string regenerate =
+    "the tutorial's content has changed since the committed replays were made: run "
+    "scripts/make-replays and commit tests/fixtures/replays/ and "
+    "tests/fixtures/tutorial_course.keys";
 
 std::map<std::string, std::string> fieldsOf(const std::string& line) {
     std::map<std::string, std::string> fields;
@@ -65,10 +66,10 @@ TEST_P(CommittedReplays, TheTutorialClearsAtItsDifficultyWithTheNotedScoreAndPic
     auto expected = expectedOf(slot);
     ASSERT_FALSE(expected.empty()) << "tutorial.txt has no line for slot " << slot << ": " << regenerate;
     const int frames = std::stoi(expected["frames"]);
-    const std::string command = std::string(VANTOR_HEADLESS_PATH) + " --data " + root.string() + " --replay " +
-                                VANTOR_SOURCE_DIR + "/tests/fixtures/replays/tutorial.rep:" + std::to_string(slot) +
-                                " --until clear --frames " + std::to_string(frames + 600) +
-                                " --hash --report 2>&1";
+    const std::string command =
+        std::string(VANTOR_HEADLESS_PATH) + " --data " + root.string() + " --replay " + VANTOR_SOURCE_DIR +
+        "/tests/fixtures/replays/tutorial.rep:" + std::to_string(slot) + " --until clear --frames " +
+        std::to_string(frames + 600) + " --hash --report 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string hash, last;
@@ -81,8 +82,9 @@ TEST_P(CommittedReplays, TheTutorialClearsAtItsDifficultyWithTheNotedScoreAndPic
     auto played = fieldsOf(last);
     EXPECT_EQ(played["stage"], "9") << last;
     EXPECT_EQ(played["difficulty"], std::to_string(slot)) << last;
-    ASSERT_EQ(played["cleared"], "yes") << "the replay of difficulty " << slot
-                                        << " no longer clears the tutorial; " << regenerate << "\n" << last;
+    ASSERT_EQ(played["cleared"], "yes")
+        << "the replay of difficulty " << slot << " no longer clears the tutorial; " << regenerate << "\n"
+        << last;
     EXPECT_EQ(played["score"], expected["score"]) << regenerate << "\n" << last;
     EXPECT_EQ(played["frames"], expected["frames"]) << regenerate << "\n" << last;
     EXPECT_EQ(hash.substr(0, 16), expected["hash"]) << regenerate << "\n" << last;

@@ -3,10 +3,10 @@
 // replay file. The policy's pad word reaches the game as joystick 1, so the game reads and
 // records it like any player's input. The slot is then played back by vantor-headless, and the
 // tool prints the playback's frames, score and picture hash for the tests to expect.
+#include "objects/player.h"
 #include "platform/headless/headless.h"
 #include "platform/program.h"
 #include "records/replay_file.h"
-#include "objects/player.h"
 #include "shell/entry.h"
 #include "shell/input.h"
 #include "shell/scene.h"
@@ -66,8 +66,8 @@ void noteKeys(uint32_t frame, uint32_t word) {
 
 // Why a run stopped short of the stage clear, when the tool stopped it.
 std::string stoppedBecause;
-int32_t farthestX = -1;   // the farthest right the hero has been in the action phase
-uint32_t farthestFrame;   // the frame it got there
+int32_t farthestX = -1;                // the farthest right the hero has been in the action phase
+uint32_t farthestFrame;                // the frame it got there
 constexpr uint32_t stuckFrames = 1800; // no progress for this long ends the run
 
 // Whether the run is lost: the hero knocked out, or no farther right for stuckFrames frames.
@@ -147,7 +147,8 @@ int writeSlot(const std::string& path, int32_t slot) {
     }
     std::filesystem::rename(temporary, path, error);
     if (error) {
-        std::fprintf(stderr, "vantor-autoplay: cannot replace %s: %s\n", path.c_str(), error.message().c_str());
+        std::fprintf(stderr, "vantor-autoplay: cannot replace %s: %s\n", path.c_str(),
+                     error.message().c_str());
         return 1;
     }
     return 0;
@@ -155,9 +156,10 @@ int writeSlot(const std::string& path, int32_t slot) {
 
 // Runs vantor-headless beside this program with `arguments` and --until clear --hash --report;
 // false unless it ran and printed the hash and the report.
-bool headlessRun(const std::string& data, const std::string& arguments, std::string* hash, std::string* report) {
-    const std::string command = platformProgramFolder() + "/vantor-headless --data '" + data + "' " + arguments +
-                                " --until clear --hash --report";
+bool headlessRun(const std::string& data, const std::string& arguments, std::string* hash,
+                 std::string* report) {
+    const std::string command = platformProgramFolder() + "/vantor-headless --data '" + data + "' " +
+                                arguments + " --until clear --hash --report";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return false;
     char line[512];
@@ -175,9 +177,9 @@ bool headlessRun(const std::string& data, const std::string& arguments, std::str
 // The run's input as a key script for vantor-headless --stage … --seed … --keys.
 int writeKeys(const std::string& path, const StageRunOptions& stage) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << "# The input of vantor-autoplay's run of stage " << stage.stage << " at difficulty " << stage.difficulty
-        << " with seed " << stage.seed << ",\n# for vantor-headless --stage " << stage.stage << " --difficulty "
-        << stage.difficulty << " --seed " << stage.seed
+    out << "# The input of vantor-autoplay's run of stage " << stage.stage << " at difficulty "
+        << stage.difficulty << " with seed " << stage.seed << ",\n# for vantor-headless --stage "
+        << stage.stage << " --difficulty " << stage.difficulty << " --seed " << stage.seed
         << " --keys. Written by scripts/make-replays;\n# run it again after changing the stage instead of "
            "editing this file.\n"
         << keyScript;
@@ -197,15 +199,19 @@ bool sameRun(const std::string& hashA, const std::string& reportA, const std::st
            a["x"] == b["x"] && a["y"] == b["y"] && a["hp"] == b["hp"];
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+struct AutoplayOptions {
     StageRunOptions stage;
-    stage.seed = 1;
-    stage.until = RunUntil::Clear;
     long slot = 0, frames = 20000;
-    bool difficultyGiven = false, touchHalos = false;
-    std::string out, keysOut, data = platformProgramFolder();
+    bool touchHalos = false;
+    std::string out, keysOut, data;
+};
+
+// Reads the command line into `o`. Returns -1 to go on, else the exit code (0 after --help).
+int parseOptions(int argc, char** argv, AutoplayOptions* o) {
+    o->stage.seed = 1;
+    o->stage.until = RunUntil::Clear;
+    o->data = platformProgramFolder();
+    bool difficultyGiven = false;
     for (int i = 1; i < argc; i++) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
@@ -213,90 +219,120 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (option == "--touch-halos") {
-            touchHalos = true;
+            o->touchHalos = true;
             continue;
         }
         if (i + 1 >= argc) return bad("unknown option or missing value: " + option);
         const char* value = argv[++i];
         long number = 0;
-        if (option == "--out") out = value;
-        else if (option == "--keys-out") keysOut = value;
-        else if (option == "--data") data = value;
-        else if (option == "--stage" && parseNumber(value, 0, 9, &number)) stage.stage = (int32_t)number;
+        if (option == "--out")
+            o->out = value;
+        else if (option == "--keys-out")
+            o->keysOut = value;
+        else if (option == "--data")
+            o->data = value;
+        else if (option == "--stage" && parseNumber(value, 0, 9, &number))
+            o->stage.stage = (int32_t)number;
         else if (option == "--difficulty" && parseNumber(value, 0, 3, &number))
-            stage.difficulty = (int32_t)number, difficultyGiven = true;
-        else if (option == "--seed" && parseNumber(value, 0, 32767, &number)) stage.seed = number;
-        else if (option == "--slot" && parseNumber(value, 0, replaySlotCount - 1, &slot)) continue;
-        else if (option == "--frames" && parseNumber(value, 1, replayInputWords, &frames)) continue;
-        else return bad("bad option or value: " + option + " " + value);
+            o->stage.difficulty = (int32_t)number, difficultyGiven = true;
+        else if (option == "--seed" && parseNumber(value, 0, 32767, &number))
+            o->stage.seed = number;
+        else if (option == "--slot" && parseNumber(value, 0, replaySlotCount - 1, &o->slot))
+            continue;
+        else if (option == "--frames" && parseNumber(value, 1, replayInputWords, &o->frames))
+            continue;
+        else
+            return bad("bad option or value: " + option + " " + value);
     }
-    if (stage.stage < 0 || !difficultyGiven || out.empty()) return bad("--stage, --difficulty and --out are needed");
+    if (o->stage.stage < 0 || !difficultyGiven || o->out.empty())
+        return bad("--stage, --difficulty and --out are needed");
     std::error_code error;
-    out = std::filesystem::absolute(out, error).string();
-    if (!keysOut.empty()) keysOut = std::filesystem::absolute(keysOut, error).string();
-    data = std::filesystem::absolute(data, error).string();
-    std::filesystem::current_path(data, error);
-    if (error) return bad("cannot enter the data folder " + data + ": " + error.message());
+    o->out = std::filesystem::absolute(o->out, error).string();
+    if (!o->keysOut.empty()) o->keysOut = std::filesystem::absolute(o->keysOut, error).string();
+    o->data = std::filesystem::absolute(o->data, error).string();
+    std::filesystem::current_path(o->data, error);
+    if (error) return bad("cannot enter the data folder " + o->data + ": " + error.message());
+    return -1;
+}
 
+// The game in process with the policy at the pad; the hash of its last picture and its report.
+void playLive(const AutoplayOptions& o, std::string* hash, std::string* report) {
     HeadlessConfig config;
-    config.frameLimit = (uint32_t)frames;
+    config.frameLimit = (uint32_t)o.frames;
     config.joystickPresent = true;
     headlessConfigure(config);
-    if (stageRunnerInstall(stage) != 0) return 2;
-    autoplayReset(touchHalos);
+    autoplayReset(o.touchHalos);
     runnerScene = SceneProc;
     SceneProc = autoplayFrame;
     gameMain();
-    const std::string liveHash = [] {
-        char text[17];
-        std::snprintf(text, sizeof text, "%016" PRIx64, headlessLastFrameHash());
-        return std::string(text);
-    }();
-    const std::string liveReport = stageRunnerReport();
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIx64, headlessLastFrameHash());
+    *hash = text;
+    *report = stageRunnerReport();
+}
+
+// Plays the written slot back, and the key script when one is asked for; 0 when both end as the
+// live run did, else 1 with the difference on stderr.
+int checkRepeats(const AutoplayOptions& o, const std::string& liveHash, const std::string& liveReport,
+                 std::string* playedHash, std::string* playedReport) {
+    const std::string playback =
+        "--replay '" + o.out + ":" + std::to_string(o.slot) + "' --frames " + std::to_string(o.frames + 1);
+    if (!headlessRun(o.data, playback, playedHash, playedReport)) {
+        std::fprintf(stderr, "vantor-autoplay: vantor-headless could not play back %s:%ld\n", o.out.c_str(),
+                     o.slot);
+        return 1;
+    }
+    if (!sameRun(liveHash, liveReport, *playedHash, *playedReport)) {
+        std::fprintf(stderr,
+                     "vantor-autoplay: the playback of %s:%ld differs from the run\n  run:      %s %s\n  "
+                     "playback: %s %s\n",
+                     o.out.c_str(), o.slot, liveHash.c_str(), liveReport.c_str(), playedHash->c_str(),
+                     playedReport->c_str());
+        return 1;
+    }
+    if (o.keysOut.empty()) return 0;
+    if (writeKeys(o.keysOut, o.stage) != 0) return 1;
+    std::string keyedHash, keyedReport;
+    const std::string keyed = "--stage " + std::to_string(o.stage.stage) + " --difficulty " +
+                              std::to_string(o.stage.difficulty) + " --seed " + std::to_string(o.stage.seed) +
+                              " --keys '" + o.keysOut + "' --frames " + std::to_string(o.frames);
+    if (headlessRun(o.data, keyed, &keyedHash, &keyedReport) &&
+        sameRun(liveHash, liveReport, keyedHash, keyedReport))
+        return 0;
+    std::fprintf(
+        stderr, "vantor-autoplay: the key script %s does not repeat the run\n  run:  %s %s\n  keys: %s %s\n",
+        o.keysOut.c_str(), liveHash.c_str(), liveReport.c_str(), keyedHash.c_str(), keyedReport.c_str());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    AutoplayOptions o;
+    int parsed = parseOptions(argc, argv, &o);
+    if (parsed >= 0) return parsed;
+    if (stageRunnerInstall(o.stage) != 0) return 2;
+    std::string liveHash, liveReport;
+    playLive(o, &liveHash, &liveReport);
     auto live = reportFields(liveReport);
     if (live["cleared"] != "yes") {
-        const bool gaveUp = std::atol(live["frames"].c_str()) >= frames;
-        std::fprintf(stderr, "vantor-autoplay: stage %d at difficulty %d was not cleared: %s; the run ended with %s\n",
-                     stage.stage, stage.difficulty,
-                     !stoppedBecause.empty() ? stoppedBecause.c_str()
-                     : gaveUp ? ("the policy gave up after " + std::to_string(frames) + " frames").c_str()
-                              : "the game ended before the stage clear began",
-                     liveReport.c_str());
+        const bool gaveUp = std::atol(live["frames"].c_str()) >= o.frames;
+        const std::string why = !stoppedBecause.empty() ? stoppedBecause
+                                : gaveUp ? "the policy gave up after " + std::to_string(o.frames) + " frames"
+                                         : "the game ended before the stage clear began";
+        std::fprintf(
+            stderr, "vantor-autoplay: stage %d at difficulty %d was not cleared: %s; the run ended with %s\n",
+            o.stage.stage, o.stage.difficulty, why.c_str(), liveReport.c_str());
         return 1;
     }
     replayRecordSetScore(std::atoi(live["score"].c_str()));
-    if (writeSlot(out, (int32_t)slot) != 0) return 1;
-
+    if (writeSlot(o.out, (int32_t)o.slot) != 0) return 1;
     std::string playedHash, playedReport;
-    const std::string playback = "--replay '" + out + ":" + std::to_string(slot) + "' --frames " + std::to_string(frames + 1);
-    if (!headlessRun(data, playback, &playedHash, &playedReport)) {
-        std::fprintf(stderr, "vantor-autoplay: vantor-headless could not play back %s:%ld\n", out.c_str(), slot);
-        return 1;
-    }
-    if (!sameRun(liveHash, liveReport, playedHash, playedReport)) {
-        std::fprintf(stderr, "vantor-autoplay: the playback of %s:%ld differs from the run\n  run:      %s %s\n  "
-                     "playback: %s %s\n",
-                     out.c_str(), slot, liveHash.c_str(), liveReport.c_str(), playedHash.c_str(),
-                     playedReport.c_str());
-        return 1;
-    }
-    if (!keysOut.empty()) {
-        if (writeKeys(keysOut, stage) != 0) return 1;
-        std::string keyedHash, keyedReport;
-        const std::string keyed = "--stage " + std::to_string(stage.stage) + " --difficulty " +
-                                  std::to_string(stage.difficulty) + " --seed " + std::to_string(stage.seed) +
-                                  " --keys '" + keysOut + "' --frames " + std::to_string(frames);
-        if (!headlessRun(data, keyed, &keyedHash, &keyedReport) ||
-            !sameRun(liveHash, liveReport, keyedHash, keyedReport)) {
-            std::fprintf(stderr, "vantor-autoplay: the key script %s does not repeat the run\n  run:  %s %s\n  keys: %s %s\n",
-                         keysOut.c_str(), liveHash.c_str(), liveReport.c_str(), keyedHash.c_str(),
-                         keyedReport.c_str());
-            return 1;
-        }
-    }
+    if (checkRepeats(o, liveHash, liveReport, &playedHash, &playedReport) != 0) return 1;
     auto played = reportFields(playedReport);
-    std::printf("slot=%ld stage=%d difficulty=%d frames=%s score=%s hash=%s cleared=yes hp=%s hits=%s items=%s kills=%s\n",
-                slot, stage.stage, stage.difficulty, played["frames"].c_str(), played["score"].c_str(),
+    std::printf("slot=%ld stage=%d difficulty=%d frames=%s score=%s hash=%s cleared=yes hp=%s hits=%s "
+                "items=%s kills=%s\n",
+                o.slot, o.stage.stage, o.stage.difficulty, played["frames"].c_str(), played["score"].c_str(),
                 playedHash.c_str(), played["hp"].c_str(), played["hits"].c_str(), played["items"].c_str(),
                 played["kills"].c_str());
     return 0;

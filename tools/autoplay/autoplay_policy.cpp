@@ -24,9 +24,9 @@ namespace {
 uint32_t lastWord;
 bool seekHalos; // halo enemies are prizes, not dangers
 
-constexpr int32_t horizon = 150;        // frames each plan is walked forward
-constexpr int32_t rarePrize = 3000;     // a rare item on the way is worth this many pixels of progress
-constexpr int32_t reflectReach = 86;    // a bullet this much beyond its radius from the centre is reflected
+constexpr int32_t horizon = 150;     // frames each plan is walked forward
+constexpr int32_t rarePrize = 3000;  // a rare item on the way is worth this many pixels of progress
+constexpr int32_t reflectReach = 86; // a bullet this much beyond its radius from the centre is reflected
 constexpr int32_t jumpGaps[] = {20, 35, 55};
 constexpr int32_t firstJumps[] = {0, 3, 6, 10, 15, 22, 30, 45, 60};
 
@@ -59,19 +59,26 @@ uint32_t attrAt(const Body& b, int32_t dx, int32_t dy) {
 
 void modelJump(Body& b) {
     if (b.state & Jump3) return;
-    if (b.state & Jump2) b.state |= Jump3;
-    else if (b.state & Jump1) b.state |= Jump2;
-    else b.state |= Jump1;
+    if (b.state & Jump2)
+        b.state |= Jump3;
+    else if (b.state & Jump1)
+        b.state |= Jump2;
+    else
+        b.state |= Jump1;
     b.cooldown = 20;
     b.vy = -0x58000;
 }
 
 void keepInside(Body& b) {
     const int32_t maxX = (int32_t)mapWidth * 64 - 64, maxY = (int32_t)mapHeight * 64 - 64;
-    if ((b.x >> 16) > maxX) b.x = maxX << 16;
-    else if ((b.x >> 16) <= 0) b.x = 0;
-    if ((b.y >> 16) > maxY) b.y = maxY << 16;
-    else if ((b.y >> 16) <= 0) b.y = 0;
+    if ((b.x >> 16) > maxX)
+        b.x = maxX << 16;
+    else if ((b.x >> 16) <= 0)
+        b.x = 0;
+    if ((b.y >> 16) > maxY)
+        b.y = maxY << 16;
+    else if ((b.y >> 16) <= 0)
+        b.y = 0;
 }
 
 void ridePlatforms(Body& b, const World& world) {
@@ -79,7 +86,8 @@ void ridePlatforms(Body& b, const World& world) {
     if (b.vy < 0) return;
     const int32_t x = b.x >> 16, y = b.y >> 16;
     for (const Point& p : world.platforms) {
-        if (!(x + 23 <= p.x + GimmickWidth && x + 39 >= p.x && y + 63 <= p.y + GimmickHeight && y + 65 >= p.y))
+        if (!(x + 23 <= p.x + GimmickWidth && x + 39 >= p.x && y + 63 <= p.y + GimmickHeight &&
+              y + 65 >= p.y))
             continue;
         b.state = (b.state & ~PlayerAirborneBits) | OnPlatform;
         b.vy = 0;
@@ -105,11 +113,16 @@ StepResult modelFloor(Body& b) {
     }
     if (b.vy < 0 || (b.state & OnPlatform)) return StepGoing;
     const uint32_t under = attrAt(b, 40, 64) | attrAt(b, 22, 64);
-    if (under == 0) b.state |= Jump1;
-    else if (under & TileDeath) return StepDead;
-    else if (under & (TileSpike | TileHazard)) return StepHurt;
-    else if (under & TileConveyorRight) b.x += 0x26666;
-    else if (under & TileConveyorLeft) b.x -= 0x26666;
+    if (under == 0)
+        b.state |= Jump1;
+    else if (under & TileDeath)
+        return StepDead;
+    else if (under & (TileSpike | TileHazard))
+        return StepHurt;
+    else if (under & TileConveyorRight)
+        b.x += 0x26666;
+    else if (under & TileConveyorLeft)
+        b.x -= 0x26666;
     return StepGoing;
 }
 
@@ -149,8 +162,10 @@ bool touchesHalo(const Body& b, const World& world, int32_t frame) {
 StepResult modelStep(Body& b, bool jump, const World& world, int32_t frame) {
     b.vx += 0x4CCC;
     if (b.vx > 0x40000) b.vx = 0x40000;
-    if (b.cooldown > 0) b.cooldown--;
-    else if (jump) modelJump(b);
+    if (b.cooldown > 0)
+        b.cooldown--;
+    else if (jump)
+        modelJump(b);
     if (b.state & PlayerAirborneBits) {
         b.vy += 0x1999;
         if (b.vy > 0x30000) b.vy = 0x30000;
@@ -225,14 +240,18 @@ World worldNow() {
     for (ObjectNode* n = enemyList.first(); n != nullptr; n = n->next) {
         const Enemy* e = listPayload<Enemy>(n);
         if (!(e->flags & EnemyHalo)) continue;
-        if (seekHalos) world.targets.push_back(Point{e->x >> 16, e->y >> 16});
-        else world.halos.push_back(Point{e->x >> 16, e->y >> 16});
+        if (seekHalos)
+            world.targets.push_back(Point{e->x >> 16, e->y >> 16});
+        else
+            world.halos.push_back(Point{e->x >> 16, e->y >> 16});
     }
     for (ObjectNode* n = enemyScript.first(); n != nullptr; n = n->next) {
         const EnemyScriptEntry* s = listPayload<EnemyScriptEntry>(n);
         if (s->state != EntryWaiting || !(s->flags & EnemyHalo)) continue;
-        if (seekHalos) world.targets.push_back(Point{s->spawnX * 64, s->spawnY * 64});
-        else world.halos.push_back(Point{s->spawnX * 64, s->spawnY * 64});
+        if (seekHalos)
+            world.targets.push_back(Point{s->spawnX * 64, s->spawnY * 64});
+        else
+            world.halos.push_back(Point{s->spawnX * 64, s->spawnY * 64});
     }
     for (ObjectNode* n = rareItems.first(); n != nullptr; n = n->next) {
         const RareItem* r = listPayload<RareItem>(n);
@@ -249,7 +268,8 @@ World worldNow() {
     }
     for (ObjectNode* n = gimmicks.first(); n != nullptr; n = n->next) {
         const Gimmick* g = listPayload<Gimmick>(n);
-        if (g->off == 0 && !(g->flags & GimmickSolid)) world.platforms.push_back(Point{g->x >> 16, g->y >> 16});
+        if (g->off == 0 && !(g->flags & GimmickSolid))
+            world.platforms.push_back(Point{g->x >> 16, g->y >> 16});
     }
     return world;
 }
@@ -267,8 +287,10 @@ bool jumpNow() {
     int64_t bestNow = INT64_MIN, bestLater = planWorth(start, Plan{{0, 0, 0}, 0}, world);
     for (const Plan& plan : plans) {
         int64_t worth = planWorth(start, plan, world);
-        if (plan.jumps[0] == 0) bestNow = worth > bestNow ? worth : bestNow;
-        else bestLater = worth > bestLater ? worth : bestLater;
+        if (plan.jumps[0] == 0)
+            bestNow = worth > bestNow ? worth : bestNow;
+        else
+            bestLater = worth > bestLater ? worth : bestLater;
     }
     return bestNow > bestLater;
 }
@@ -304,8 +326,10 @@ void autoplayReset(bool touchHalos) {
 
 uint32_t autoplayChoose() {
     uint32_t word = 0;
-    if (stagePhase == PhaseAction) word = actionWord();
-    else if (stagePhase == PhaseStageTitle || stagePhase == PhaseTalk) word = PAD_CTRL;
+    if (stagePhase == PhaseAction)
+        word = actionWord();
+    else if (stagePhase == PhaseStageTitle || stagePhase == PhaseTalk)
+        word = PAD_CTRL;
     lastWord = word;
     return word;
 }

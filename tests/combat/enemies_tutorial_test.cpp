@@ -39,7 +39,8 @@ TEST(EnemyTutorialRun, KillsHitsAndItemsShowInTheReport) {
     fs::create_directories(root / "data");
     for (const char* name : {"1.bzo", "2.bzo", "3", "5.bzo"})
         fs::create_symlink(fs::path(VANTOR_DATA_ROOT) / "data" / name, root / "data" / name);
-    std::string first = run("--data " + root.string() + " --replay " VANTOR_SOURCE_DIR
+    std::string first = run("--data " + root.string() +
+                            " --replay " VANTOR_SOURCE_DIR
                             "/tests/fixtures/replays/tutorial.rep:4 --until clear --frames 6000 --report");
     fs::remove_all(root);
     ASSERT_NE(first.find(" cleared=yes "), std::string::npos)

@@ -34,8 +34,8 @@ TEST(ItemsRun, TheCommittedRunPicksUpTheTutorialsRareItems) {
     for (const char* name : {"1.bzo", "2.bzo", "3", "5.bzo"})
         fs::create_symlink(generated / name, root / "data" / name);
     const std::string replay = std::string(VANTOR_SOURCE_DIR) + "/tests/fixtures/replays/tutorial.rep:0";
-    const std::string command = std::string(VANTOR_HEADLESS_PATH) + " --data " + root.string() + " --replay " +
-                                replay + " --until clear --frames 6000 --report 2>/dev/null";
+    const std::string command = std::string(VANTOR_HEADLESS_PATH) + " --data " + root.string() +
+                                " --replay " + replay + " --until clear --frames 6000 --report 2>/dev/null";
     std::string last;
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);

@@ -2,6 +2,8 @@
 #include "stage/stage_phases.h"
 
 #include "bosses/boss.h"
+#include "combat/bullets.h"
+#include "combat/enemies.h"
 #include "combat/lasers.h"
 #include "graphics/blit_fill.h"
 #include "graphics/effects.h"
@@ -23,7 +25,6 @@
 #include "stage/screen_overlays.h"
 #include "stage/stage_clear.h"
 #include "stage/stage_globals.h"
-#include "stage/stage_phases_combat.h"
 #include "stage/stage_scene.h"
 #include "stage/stage_scene_replay.h"
 #include "stage/stage_title.h"
@@ -50,7 +51,7 @@ void drawIntoBackBuffer(void (*draw)(uint16_t*, int32_t)) {
 
 // Action update, steps 1 to 3: spawning, the player, then the other objects.
 void actionObjectsUpdate() {
-    stageCombatSpawn();
+    spawnEnemiesFromScript();
     // Rare item placement from the item table, then gimmick spawning from the gimmick script.
     rareItemsPlace();
     gimmickPlace();
@@ -58,7 +59,11 @@ void actionObjectsUpdate() {
     playerAnimate();
     playerEffectsUpdate();
     particlesUpdate();
-    stageCombatUpdate();
+    updateEnemies();
+    updateEnemyEffects();
+    updateShockWaves();
+    updateBullets();
+    updateBulletEffects();
     itemsUpdate();
     rareItemsUpdate();
     itemEffectsUpdate();
@@ -69,14 +74,17 @@ void actionObjectsUpdate() {
 
 // Action update, step 6: every contact test in its order.
 void actionContacts() {
-    stageCombatContactsBeforeItemCall();
+    checkBulletHits();
+    reflectBullets();
+    enemiesHitByBursts();
     itemCall();
-    stageCombatContactsAfterItemCall();
+    enemiesHitByChains();
+    enemiesTouchingPlayer();
     pickUpItems();
     pickUpRareItems();
     checkLaserHits();
     ridePlatforms();
-    stageCombatShockWaves();
+    shockWavesCancelBullets();
 }
 
 } // namespace
@@ -170,10 +178,13 @@ void actionPhaseDraw(uint16_t* bits, int32_t pitch) {
     rareItemsDraw(bits, pitch);
     itemEffectsDraw(bits, pitch);
     effectsDraw(bits, pitch);
-    stageCombatDrawBullets(bits, pitch);
+    drawBullets(bits, pitch);
+    drawShockWaves(bits, pitch);
     drawLasers(bits, pitch);
     drawLaserEffects(bits, pitch);
-    stageCombatDrawEnemies(bits, pitch);
+    drawEnemies(bits, pitch);
+    drawEnemyEffects(bits, pitch);
+    drawBulletEffects(bits, pitch);
     stageEffectsDraw(bits, pitch);
     popupDraw(bits, pitch);
     frontLayerDraw(bits, pitch);

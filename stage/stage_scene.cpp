@@ -2,6 +2,7 @@
 #include "stage/stage_scene.h"
 
 #include "bosses/boss.h"
+#include "combat/bullets.h"
 #include "combat/enemies.h"
 #include "combat/lasers.h"
 #include "frontend/ending.h"
@@ -29,7 +30,6 @@
 #include "stage/screen_overlays.h"
 #include "stage/stage_clear.h"
 #include "stage/stage_globals.h"
-#include "stage/stage_phases_combat.h"
 #include "stage/stage_scene_replay.h"
 #include "stage/stage_sounds.h"
 #include "stage/stage_title.h"
@@ -120,7 +120,8 @@ int stageGroundLoad() {
 int stageModulesLoad() {
     if (stageSoundsLoad() != 0) return 1;
     if (playerLoad() != 0) return 1;
-    if (stageCombatLoad() != 0) return 1;
+    if (loadEnemyImages() != 0 || loadEnemySounds() != 0) return 1;
+    if (loadBulletSheets() != 0 || loadBulletSounds() != 0) return 1;
     if (itemsLoad() != 0) return 1;
     if (loadLaserImages() != 0 || loadLaserSounds() != 0) return 1;
     if (loadStageBosses() != 0) return 1;
@@ -154,7 +155,8 @@ int stageMapLoad() {
 void stageModulesReset() {
     effectsClear();
     playerInit();
-    stageCombatReset();
+    enemiesReset();
+    bulletsReset();
     itemsReset();
     lasersReset();
     frameInit();
@@ -191,7 +193,8 @@ void stageResourcesFree() {
     soundClipRelease(&secondMusic);
     stageSoundsRelease();
     playerRelease();
-    stageCombatFree();
+    freeEnemies();
+    bulletsRelease();
     itemsRelease();
     freeLasers();
     freeStageBosses();

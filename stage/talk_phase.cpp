@@ -2,6 +2,8 @@
 // of the stage, and the phase's frame and drawing order.
 #include "stage/talk.h"
 
+#include "combat/bullets.h"
+#include "combat/enemies.h"
 #include "graphics/effects.h"
 #include "graphics/surface.h"
 #include "objects/dressing.h"
@@ -18,7 +20,6 @@
 #include "stage/screen_overlays.h"
 #include "stage/stage_clear.h"
 #include "stage/stage_globals.h"
-#include "stage/stage_phases_combat.h"
 #include "stage/stage_scene.h"
 #include "stage/stage_sounds.h"
 #include "stage/talk_bosses.h"
@@ -72,8 +73,11 @@ void talkPhaseDraw(uint16_t* bits, int32_t pitch) {
     itemsDraw(bits, pitch);
     rareItemsDraw(bits, pitch);
     itemEffectsDraw(bits, pitch);
-    stageCombatDrawEnemies(bits, pitch);
-    stageCombatDrawBullets(bits, pitch);
+    drawEnemies(bits, pitch);
+    drawEnemyEffects(bits, pitch);
+    drawBulletEffects(bits, pitch);
+    drawBullets(bits, pitch);
+    drawShockWaves(bits, pitch);
     stageEffectsDraw(bits, pitch);
     frontLayerDraw(bits, pitch);
     talkWindowDraw(bits, pitch);

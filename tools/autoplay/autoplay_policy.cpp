@@ -1,8 +1,10 @@
 // The autoplay policy. In the action phase it plans the jumps: a few dozen plans (jump now or a
 // little later, then up to two more jumps at chosen gaps) are each walked forward over the tile
 // map with a model of the hero's movement, and the best plan decides whether Z goes down now.
-// A plan loses for a hurt or a death (spikes, hazard and death tiles, a halo enemy's body) and
-// wins by how far right it ends, plus a prize for each rare item it touches on the way.
+// A plan loses for a hurt or a death (spikes, hazard and death tiles, a halo enemy's body, a
+// laser's line) and wins by how far right it ends, plus a prize for each rare item it touches on
+// the way (and, when asked, for each halo enemy it walks into). Bullets are not planned around:
+// X goes down whenever one comes within reach of the reflect field.
 #include "tools/autoplay/autoplay_policy.h"
 
 #include "combat/bullets.h"

@@ -3,6 +3,7 @@
 
 #include "combat/enemies.h"
 #include "resources/archive.h"
+#include "resources/number_fields.h"
 #include "stage/stage_globals.h"
 
 ObjectList enemyScript;
@@ -13,49 +14,23 @@ namespace {
 ObjectNode* walkPosition;
 int32_t walkCounter;
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+// The 14 fields in file order; the flags are written in hexadecimal.
+void storeField(void* context, int32_t index, const char* text) {
+    EnemyScriptEntry* e = static_cast<EnemyScriptEntry*>(context);
+    if (index == 0) *e = EnemyScriptEntry{};
+    int32_t* fields[EnemyScriptFields] = {
+        &e->spawnX,    &e->spawnY,       &e->graphic,     &e->moveKind,    &e->animLoops,
+        &e->hp,        &e->shotInterval, &e->shotPattern, &e->bulletClass, &e->laserInterval,
+        &e->laserKind, &e->colour,       &e->burst,       &e->flags};
+    *fields[index] = index == EnemyScriptFields - 1 ? (int32_t)hexFieldValue(text) : decimalFieldValue(text);
 }
 
-// The C library's atoi without its undefined overflow: blanks, a sign, then digits.
-int32_t decimalField(const char* s) {
-    while (isBlank(*s)) s++;
-    bool negative = *s == '-';
-    if (*s == '-' || *s == '+') s++;
-    uint32_t value = 0;
-    for (; *s >= '0' && *s <= '9'; s++) value = value * 10u + (uint32_t)(*s - '0');
-    return (int32_t)(negative ? 0u - value : value);
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// strtoul with base 16, kept to 32 bits: blanks, a sign, an optional 0x, then hex digits.
-int32_t hexField(const char* s) {
-    while (isBlank(*s)) s++;
-    bool negative = *s == '-';
-    if (*s == '-' || *s == '+') s++;
-    if (s[0] == '0' && (s[1] == 'x' || s[1] == 'X') && hexDigit(s[2]) >= 0) s += 2;
-    uint32_t value = 0;
-    bool overflow = false;
-    for (; hexDigit(*s) >= 0; s++) {
-        if (value > 0x0FFFFFFFu) overflow = true;
-        value = value * 16u + (uint32_t)hexDigit(*s);
-    }
-    if (overflow) value = 0xFFFFFFFFu;
-    return (int32_t)(negative ? 0u - value : value);
-}
-
-void storeField(EnemyScriptEntry* e, int32_t index, const char* text) {
-    int32_t* fields[EnemyScriptFields] = {&e->spawnX,        &e->spawnY,      &e->graphic,     &e->moveKind,
-                                          &e->animLoops,     &e->hp,          &e->shotInterval, &e->shotPattern,
-                                          &e->bulletClass,   &e->laserInterval, &e->laserKind,  &e->colour,
-                                          &e->burst,         &e->flags};
-    *fields[index] = index == EnemyScriptFields - 1 ? hexField(text) : decimalField(text);
+// A full entry waits for the camera.
+void addEntry(void* context) {
+    EnemyScriptEntry* e = static_cast<EnemyScriptEntry*>(context);
+    e->state = EntryWaiting;
+    e->savedAge = 0;
+    listPushFront(&enemyScript, *e);
 }
 
 bool outsideMargin(int32_t px, int32_t py, int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -89,30 +64,9 @@ const char* enemyScriptFile(int32_t stage, int32_t difficultyIndex) {
 }
 
 int32_t parseEnemyScript(const char* text, int32_t count) {
-    char field[EnemyScriptFieldLength + 1];
-    int32_t length = 0, index = 0, added = 0;
     EnemyScriptEntry entry{};
-    for (int32_t i = 0;; i++) {
-        char c = i < count ? text[i] : '\0';
-        if (c == '\0') return added; // an unfinished entry is dropped
-        if (c != ',' && c != '\n') {
-            // A longer field keeps its first characters.
-            if (length < EnemyScriptFieldLength) field[length++] = c;
-            continue;
-        }
-        field[length] = '\0';
-        if (index == 0) entry = EnemyScriptEntry{};
-        storeField(&entry, index, field);
-        length = 0;
-        if (++index == EnemyScriptFields) {
-            entry.state = EntryWaiting;
-            entry.savedAge = 0;
-            listPushFront(&enemyScript, entry);
-            added++;
-            index = 0;
-        }
-        if (i + 1 >= count || text[i + 1] == '\0') return added;
-    }
+    return splitNumberFields(text, count, EnemyScriptFields, EnemyScriptFieldLength, &entry, &storeField,
+                             &addEntry);
 }
 
 int loadEnemyScript() {

@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "objects/gimmicks.h"
-#include "objects/item_fields.h"
 #include "resources/archive.h"
+#include "resources/number_fields.h"
 #include "stage/stage_globals.h"
 
 ObjectList gimmickPlaces;

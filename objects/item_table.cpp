@@ -1,9 +1,9 @@
 // The rare-item table: the places of a stage's rare items, read from its number text.
 #include <cstdio>
 
-#include "objects/item_fields.h"
 #include "objects/items.h"
 #include "resources/archive.h"
+#include "resources/number_fields.h"
 #include "stage/stage_globals.h"
 
 ObjectList rarePlaces;

@@ -1,5 +1,6 @@
-// The field splitter shared by the item table and the gimmick script: numbers separated by commas
-// or line feeds, each field cut after a fixed length, taken a fixed number at a time.
+// The number fields of the stage script texts (the enemy script, the rare-item table and the
+// gimmick script): numbers separated by commas or line feeds, each field cut after a fixed
+// length, taken a fixed number at a time.
 #pragma once
 #include <cstdint>
 

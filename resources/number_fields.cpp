@@ -1,5 +1,5 @@
-// The number fields of the item table and the gimmick script.
-#include "objects/item_fields.h"
+// The number fields of the stage script texts.
+#include "resources/number_fields.h"
 
 namespace {
 

@@ -17,105 +17,156 @@
 namespace {
 
 // Turned sprites at each of the 512 angles, made on first use: a full screen of bullets then costs
-// keyed copies instead of a rotation per pixel. An entry holds exactly the pixels the rotation
-// writes into its 2r × 2r box (0 where it writes nothing), so drawing from it gives the same
-// picture. The cache belongs to one sheet and is dropped with it.
+// keyed copies instead of a rotation per pixel. A rotation writes into a 2r × 2r box that is mostly
+// transparent, so an entry keeps only the rows and columns from its first to its last opaque
+// pixel (0 where the rotation writes nothing), with the box's offset from the centre; drawing it
+// gives the same picture. Entries are packed into chunks, at most byteLimit bytes of them; once
+// that is spent, the sprites not kept are rotated every time they are drawn. The cache belongs
+// to one sheet and is dropped with it.
 constexpr int32_t firstTurned = 23, turnedClasses = 64 - firstTurned, cachedColours = 8;
-constexpr size_t cacheByteLimit = 48u << 20;
+constexpr size_t defaultByteLimit = 48u << 20;
+constexpr size_t chunkUnits = 1u << 18; // pixels a chunk holds (512 KB)
+// An entry: left and top offsets from the centre, row length (a multiple of four) and row count,
+// then the rows.
+constexpr size_t entryHeader = 4;
 
 struct TurnedCache {
     const uint16_t* sheet = nullptr; // the pixels the entries were made from
-    std::vector<std::unique_ptr<uint16_t[]>> entries;
-    size_t bytes = 0;
+    std::vector<uint32_t> where;     // per sprite and angle: 0 not made, else 1 + its place
+    std::vector<std::unique_ptr<uint16_t[]>> chunks;
+    size_t used = chunkUnits; // pixels taken in the last chunk
+    bool full = false;        // no further chunk fits the limit
+    size_t byteLimit = defaultByteLimit;
+    std::vector<uint16_t> scratch; // one whole box, rendered before it is trimmed
 };
 TurnedCache turnedCache;
 
 int32_t boxRadius(const BulletSprite& s) {
     return rotateRadius(std::max(s.w, s.h));
 }
-// Rows of a box are padded with transparent pixels to whole groups of four, so that a box that
-// lies wholly inside the clip rectangle can go through the four-at-a-time keyed copy unchanged.
-int32_t boxStride(int32_t r) {
-    return (2 * r + 3) & ~3;
-}
 
-// The rotated sprite rendered into a zeroed box with the clip rectangle narrowed to it.
-std::unique_ptr<uint16_t[]> renderTurned(const uint16_t* sheet, int32_t sheetPitch, const BulletSprite& s,
-                                         int32_t angle) {
-    int32_t r = boxRadius(s), edge = 2 * r, stride = boxStride(r);
-    std::unique_ptr<uint16_t[]> box(new uint16_t[(size_t)stride * edge]());
+// The rotated sprite rendered into the zeroed scratch box (edge × edge) with the clip rectangle
+// narrowed to it.
+const uint16_t* renderTurned(const uint16_t* sheet, int32_t sheetPitch, const BulletSprite& s, int32_t angle) {
+    int32_t r = boxRadius(s), edge = 2 * r;
+    turnedCache.scratch.assign((size_t)edge * edge, 0);
     int32_t left = clipLeft, top = clipTop, right = clipRight, bottom = clipBottom;
     setClipRect(edge, edge);
     int32_t c, sn;
     rotateAngleSteps(angle, &c, &sn);
     RotateSource source{sheet, sheetPitch, s.sx, s.sy, s.w, s.h};
-    blitRotateMapped(box.get(), stride, r, r, source, r, c, sn, rotateCopy, 0);
+    blitRotateMapped(turnedCache.scratch.data(), edge, r, r, source, r, c, sn, rotateCopy, 0);
     clipLeft = left, clipTop = top, clipRight = right, clipBottom = bottom;
-    return box;
+    return turnedCache.scratch.data();
 }
 
-// The cached box of a turned sprite, or null when it cannot be cached.
-const uint16_t* turnedBox(const uint16_t* sheet, int32_t sheetPitch, int32_t sizeClass, int32_t colour,
-                          const BulletSprite& s, int32_t angle) {
+// Room for an entry of the given pixel count, or null once the limit is spent.
+uint16_t* cacheRoom(size_t units, uint32_t* place) {
+    if (turnedCache.used + units > chunkUnits) {
+        if ((turnedCache.chunks.size() + 1) * chunkUnits * 2 > turnedCache.byteLimit) {
+            turnedCache.full = true;
+            return nullptr;
+        }
+        turnedCache.chunks.emplace_back(new uint16_t[chunkUnits]);
+        turnedCache.used = 0;
+    }
+    *place = (uint32_t)((turnedCache.chunks.size() - 1) * chunkUnits + turnedCache.used);
+    uint16_t* room = turnedCache.chunks.back().get() + turnedCache.used;
+    turnedCache.used += units;
+    return room;
+}
+
+// Keeps the opaque rows and columns of a rendered box; false when the limit is spent.
+bool storeTrimmed(const uint16_t* box, int32_t r, uint32_t* place) {
+    int32_t edge = 2 * r, x0 = edge, x1 = -1, y0 = edge, y1 = -1;
+    for (int32_t y = 0; y < edge; y++)
+        for (int32_t x = 0; x < edge; x++) {
+            if (box[y * edge + x] == 0) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = y;
+        }
+    int32_t w = 4, h = 0; // nothing opaque: an entry with no rows
+    if (x1 >= 0) w = (x1 - x0 + 4) & ~3, h = y1 - y0 + 1;
+    else x0 = y0 = r;
+    uint16_t* e = cacheRoom(entryHeader + (size_t)w * h, place);
+    if (e == nullptr) return false;
+    e[0] = (uint16_t)(int16_t)(x0 - r), e[1] = (uint16_t)(int16_t)(y0 - r), e[2] = (uint16_t)w, e[3] = (uint16_t)h;
+    uint16_t* rows = e + entryHeader;
+    for (int32_t y = 0; y < h; y++)
+        for (int32_t x = 0; x < w; x++)
+            rows[y * w + x] = x0 + x < edge ? box[(y0 + y) * edge + x0 + x] : 0;
+    return true;
+}
+
+// The cached entry of a turned sprite, or null when it cannot be cached.
+const uint16_t* turnedEntry(const uint16_t* sheet, int32_t sheetPitch, int32_t sizeClass, int32_t colour,
+                            const BulletSprite& s, int32_t angle) {
     if (sizeClass < firstTurned || sizeClass > 63 || colour < 0 || colour >= cachedColours) return nullptr;
     if (turnedCache.sheet != sheet) {
         bulletDrawCacheFree();
         turnedCache.sheet = sheet;
-        turnedCache.entries.resize((size_t)turnedClasses * cachedColours * 512);
+        turnedCache.where.assign((size_t)turnedClasses * cachedColours * 512, 0);
     }
     size_t index = ((size_t)(sizeClass - firstTurned) * cachedColours + colour) * 512 + (angle & 511);
-    std::unique_ptr<uint16_t[]>& entry = turnedCache.entries[index];
-    if (!entry) {
-        int32_t r = boxRadius(s);
-        size_t bytes = (size_t)boxStride(r) * 2 * r * 2;
-        if (turnedCache.bytes + bytes > cacheByteLimit) return nullptr;
-        entry = renderTurned(sheet, sheetPitch, s, angle);
-        turnedCache.bytes += bytes;
+    uint32_t place = turnedCache.where[index];
+    if (place == 0) {
+        if (turnedCache.full) return nullptr;
+        if (!storeTrimmed(renderTurned(sheet, sheetPitch, s, angle), boxRadius(s), &place)) return nullptr;
+        turnedCache.where[index] = ++place;
     }
-    return entry.get();
+    place--;
+    return turnedCache.chunks[place / chunkUnits].get() + place % chunkUnits;
 }
 
-// Draws a cached box centred on (x, y): copied where it is not 0, or added with saturation.
-void drawBox(uint16_t* dst, int32_t dstPitch, const uint16_t* box, int32_t r, int32_t x, int32_t y, bool add) {
-    int32_t edge = 2 * r, stride = boxStride(r);
-    // Inside the clip rectangle the four-at-a-time copies give the same pixels (at full weight the
-    // fast additive copy is the exact saturating sum).
-    if (x - r >= clipLeft && x - r + stride <= clipRight && y - r >= clipTop && y + r <= clipBottom) {
+// The exact saturating sum per channel, as the additive copy gives at full weight.
+uint16_t addPixel(uint32_t v, uint32_t e) {
+    uint32_t red = std::min<uint32_t>((e >> 11) + (v >> 11), 31);
+    uint32_t green = std::min<uint32_t>(((e >> 5) & 63) + ((v >> 5) & 63), 63);
+    uint32_t blue = std::min<uint32_t>((e & 31) + (v & 31), 31);
+    return (uint16_t)((red << 11) | (green << 5) | blue);
+}
+
+// Draws a cached entry centred on (x, y): copied where it is not 0, or added with saturation.
+void drawEntry(uint16_t* dst, int32_t dstPitch, const uint16_t* e, int32_t x, int32_t y, bool add) {
+    int32_t bx = x + (int16_t)e[0], by = y + (int16_t)e[1], w = e[2], h = e[3];
+    int32_t x0 = std::max(bx, clipLeft), x1 = std::min(bx + w, clipRight);
+    int32_t y0 = std::max(by, clipTop), y1 = std::min(by + h, clipBottom);
+    if (x0 >= x1 || y0 >= y1) return;
+    const uint16_t* rows = e + entryHeader + (ptrdiff_t)(y0 - by) * w + (x0 - bx);
+    // The four-at-a-time copies take whole groups of four columns and give the same pixels (at
+    // full weight the fast additive copy is the exact saturating sum); the up to three columns
+    // left over at a clipped side go one by one.
+    int32_t n = x1 - x0, whole = n & ~3;
+    if (whole > 0) {
         if (add)
-            blitAdd(dst, dstPitch, x - r, y - r, stride, edge, box, stride, 0, 0, 0x10000);
+            blitAdd(dst, dstPitch, x0, y0, whole, y1 - y0, rows, w, 0, 0, 0x10000);
         else
-            blitKeyed(dst, dstPitch, x - r, y - r, stride, edge, box, stride, 0, 0);
-        return;
+            blitKeyed(dst, dstPitch, x0, y0, whole, y1 - y0, rows, w, 0, 0);
     }
-    int32_t x0 = std::max(x - r, clipLeft), x1 = std::min(x + r, clipRight);
-    int32_t y0 = std::max(y - r, clipTop), y1 = std::min(y + r, clipBottom);
+    if (whole == n) return;
     for (int32_t py = y0; py < y1; py++) {
-        const uint16_t* s = box + (ptrdiff_t)(py - (y - r)) * stride + (x0 - (x - r));
+        const uint16_t* s = rows + (ptrdiff_t)(py - y0) * w;
         uint16_t* d = dst + (ptrdiff_t)py * dstPitch + x0;
-        int32_t n = x1 - x0;
-        if (!add) {
-            for (int32_t i = 0; i < n; i++) d[i] = s[i] ? s[i] : d[i];
-            continue;
-        }
-        for (int32_t i = 0; i < n; i++) {
-            uint32_t v = s[i];
-            if (v == 0) continue;
-            uint32_t e = d[i];
-            uint32_t red = std::min<uint32_t>((e >> 11) + (v >> 11), 31);
-            uint32_t green = std::min<uint32_t>(((e >> 5) & 63) + ((v >> 5) & 63), 63);
-            uint32_t blue = std::min<uint32_t>((e & 31) + (v & 31), 31);
-            d[i] = (uint16_t)((red << 11) | (green << 5) | blue);
-        }
+        for (int32_t i = whole; i < n; i++)
+            if (s[i] != 0) d[i] = add ? addPixel(s[i], d[i]) : s[i];
     }
 }
 
 } // namespace
 
 void bulletDrawCacheFree() {
-    turnedCache.entries.clear();
-    turnedCache.entries.shrink_to_fit();
-    turnedCache.sheet = nullptr;
-    turnedCache.bytes = 0;
+    size_t limit = turnedCache.byteLimit;
+    turnedCache = TurnedCache{};
+    turnedCache.byteLimit = limit;
+}
+
+void bulletDrawCacheLimit(size_t bytes) {
+    bulletDrawCacheFree();
+    turnedCache.byteLimit = bytes == 0 ? defaultByteLimit : bytes;
+}
+
+size_t bulletDrawCacheBytes() {
+    return turnedCache.chunks.size() * chunkUnits * 2;
 }
 
 bool bulletSprite(int32_t c, int32_t k, BulletSprite* out) {
@@ -183,11 +234,11 @@ void drawBullets(uint16_t* dst, int32_t dstPitch) {
         BulletSprite sprite;
         if (!bulletSprite(b->sizeClass, b->colour, &sprite) || !spriteInside(sprite, bulletImage)) continue;
         int32_t sx = (int16_t)(b->x >> 16) - cameraX, sy = (int16_t)(b->y >> 16) - cameraY;
-        const uint16_t* box = sprite.mode == BulletUpright
-                                  ? nullptr
-                                  : turnedBox(sheet, sheetPitch, b->sizeClass, b->colour, sprite, b->drawAngle);
-        if (box != nullptr)
-            drawBox(dst, dstPitch, box, boxRadius(sprite), sx, sy, sprite.mode == BulletTurnedAdd);
+        const uint16_t* entry = sprite.mode == BulletUpright
+                                    ? nullptr
+                                    : turnedEntry(sheet, sheetPitch, b->sizeClass, b->colour, sprite, b->drawAngle);
+        if (entry != nullptr)
+            drawEntry(dst, dstPitch, entry, sx, sy, sprite.mode == BulletTurnedAdd);
         else
             drawBulletSprite(dst, dstPitch, sheet, sheetPitch, sprite, sx, sy, b->drawAngle);
     }

@@ -1,6 +1,7 @@
 // Where each bullet size class sits in the bullet sheet and how it is drawn; shared by the bullet
 // drawing, the effects that draw a bullet's own sprite, the content generator and the gallery.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 enum BulletDrawMode : int32_t {
@@ -26,6 +27,11 @@ bool spriteInside(const BulletSprite& sprite, const Surface* sheet);
 // Frees the turned sprites that drawBullets keeps ready at every angle (the bullet release calls
 // it; a changed sheet also drops them).
 void bulletDrawCacheFree();
+// Sets how many bytes of turned sprites drawBullets may keep (0: the usual 48 MB) and drops the
+// ones kept; beyond the limit the sprites not kept are turned each time they are drawn.
+void bulletDrawCacheLimit(size_t bytes);
+// The bytes of turned sprites kept now.
+size_t bulletDrawCacheBytes();
 
 // Draws one sprite centred on the screen point (x, y), turned by angle where its mode says so.
 void drawBulletSprite(uint16_t* dst, int32_t dstPitch, const uint16_t* sheet, int32_t sheetPitch,

@@ -44,37 +44,85 @@ TEST(BulletSheet, SizeClassPositions) {
     EXPECT_EQ(bulletRadius(63), 2);
 }
 
-TEST(BulletDraw, TurnedSpritesMatchARotationEveryFrame) {
-    BulletStage stage;
-    setClipRect(640, 480);
-    Surface* sheet = nullptr;
-    ASSERT_EQ(surfaceCreate(&sheet, 2048, 896), 0);
-    // An asymmetric pattern, so every turn and mirror shows.
+// An asymmetric pattern, so every turn and mirror shows; in the classes drawn, each sprite keeps
+// only an off-centre part of its cell (so the kept boxes are trimmed unevenly), and colour 7 is
+// left wholly transparent.
+const int32_t turnedClasses[] = {3, 23, 30, 46, 58, 59, 60, 61, 62, 63};
+
+void fillTurnedSheet(Surface* sheet) {
     for (int y = 0; y < 896; y++)
         for (int x = 0; x < 2048; x++)
             sheet->pixels[y * sheet->pitch + x] = ((x * 7 + y * 3) % 11 == 0) ? 0 : (uint16_t)(x * 13 + y * 29 + 1);
+    for (int32_t c : turnedClasses)
+        for (int32_t k = 0; k < 8; k++) {
+            BulletSprite s;
+            ASSERT_TRUE(bulletSprite(c, k, &s));
+            for (int y = 0; y < s.h; y++)
+                for (int x = 0; x < s.w; x++)
+                    if (k == 7 || x < s.w / 4 || y >= (s.h * 2 + 2) / 3)
+                        sheet->pixels[(s.sy + y) * sheet->pitch + s.sx + x] = 0;
+        }
+}
+
+// Draws each class at each spot at a few angles through drawBullets and through a rotation, twice
+// (once making the kept sprites, once drawing from them), and compares the screens.
+void compareWithRotation(const Surface* sheet, const char* what) {
+    std::vector<uint16_t> cached(640 * 480, 0x1234), direct(640 * 480, 0x1234);
+    // The middle, every edge and corner, half off each side, and the right edge at each of the
+    // four column phases (the copies work in groups of four).
+    const int32_t spots[][2] = {{320, 240}, {2, 100},  {637, 300}, {300, 478}, {-20, -10}, {630, 5},
+                                {638, 200}, {639, 33}, {641, 90},  {-3, 470},  {200, -2},  {420, 483}};
+    for (int pass = 0; pass < 2; pass++) {
+        int32_t angle = 0;
+        for (int32_t c : turnedClasses)
+            for (const auto& spot : spots)
+                for (int turn = 0; turn < 3; turn++, angle += 37) {
+                    bulletsReset();
+                    Bullet* b = addBullet(viewX + spot[0], viewY + spot[1], 0, 0, c);
+                    b->colour = (angle / 37) % 8;
+                    b->drawAngle = angle;
+                    drawBullets(cached.data(), 640);
+                    BulletSprite s;
+                    ASSERT_TRUE(bulletSprite(c, b->colour, &s));
+                    drawBulletSprite(direct.data(), 640, sheet->pixels, sheet->pitch, s, spot[0], spot[1], angle);
+                }
+    }
+    EXPECT_TRUE(cached == direct) << what;
+}
+
+// The kept sprites give exactly the pixels of a rotation every frame: with room for all of them,
+// with room for a few (the rest turned each time) and with none, and inside a narrowed clip
+// rectangle; the memory kept never passes the limit.
+TEST(BulletDraw, TurnedSpritesMatchARotationEveryFrame) {
+    BulletStage stage;
+    Surface* sheet = nullptr;
+    ASSERT_EQ(surfaceCreate(&sheet, 2048, 896), 0);
+    fillTurnedSheet(sheet);
     Surface* saved = bulletImage;
     bulletImage = sheet;
-    std::vector<uint16_t> cached(640 * 480, 0x1234), direct(640 * 480, 0x1234);
-    const int32_t classes[] = {3, 23, 30, 46, 58, 59, 60, 61, 62, 63};
-    const int32_t spots[][2] = {{320, 240}, {2, 100}, {637, 300}, {300, 478}, {-20, -10}, {630, 5}};
-    int32_t angle = 0;
-    for (int32_t c : classes) {
-        for (const auto& spot : spots) {
-            for (int turn = 0; turn < 3; turn++, angle += 37) {
-                bulletsReset();
-                Bullet* b = addBullet(viewX + spot[0], viewY + spot[1], 0, 0, c);
-                b->colour = (angle / 37) % 8;
-                b->drawAngle = angle;
-                drawBullets(cached.data(), 640);
-                BulletSprite s;
-                ASSERT_TRUE(bulletSprite(c, b->colour, &s));
-                drawBulletSprite(direct.data(), 640, sheet->pixels, sheet->pitch, s, spot[0], spot[1], angle);
-            }
+    struct Case {
+        const char* what;
+        size_t limit;
+        int32_t left, top, right, bottom;
+    } const cases[] = {
+        {"room for all", 0, 0, 0, 640, 480},
+        {"room for one chunk", 512u << 10, 0, 0, 640, 480},
+        {"no room", 1, 0, 0, 640, 480},
+        {"narrowed clip", 0, 7, 5, 601, 470},
+    };
+    for (const Case& c : cases) {
+        bulletDrawCacheLimit(c.limit);
+        setClipRect(c.right, c.bottom);
+        clipLeft = c.left, clipTop = c.top;
+        compareWithRotation(sheet, c.what);
+        EXPECT_LE(bulletDrawCacheBytes(), c.limit == 0 ? size_t{48} << 20 : c.limit) << c.what;
+        if (c.limit != 1) {
+            EXPECT_GT(bulletDrawCacheBytes(), 0u) << c.what;
         }
     }
-    EXPECT_TRUE(cached == direct);
-    bulletDrawCacheFree();
+    setClipRect(640, 480);
+    bulletDrawCacheLimit(0);
+    EXPECT_EQ(bulletDrawCacheBytes(), 0u);
     bulletImage = saved;
     surfaceRelease(&sheet);
 }
@@ -102,7 +150,7 @@ TEST(BulletDraw, EveryPatternRunsAndDrawsCleanly) {
     for (int32_t k = 0; k < 128; k++) {
         bulletsReset();
         player.reflectTimer = 0;
-        player.state = k % 2 ? Jump1 : 0;
+        player.state = k % 2 ? (uint32_t)Jump1 : 0;
         Enemy e = shooter(k, viewX + 400, viewY + 150, 1 + k % 9, k % 64, k % 8);
         for (int f = 0; f < 400; f++) {
             if (f % 70 == 20) player.reflectTimer = 40;

@@ -48,6 +48,14 @@ void surfaceUnlock(Surface* surface) {
     if (surface != nullptr) surface->locked = false;
 }
 
+void backBufferDraw(void (*draw)(uint16_t* bits, int32_t pitch)) {
+    uint16_t* bits;
+    int pitch;
+    if (!surfaceLock(backBuffer, &bits, &pitch)) return;
+    draw(bits, pitch);
+    surfaceUnlock(backBuffer);
+}
+
 static void fillBackBuffer(int left, int top, int right, int bottom) {
     if (backBuffer == nullptr) return;
     left = std::max(left, 0);

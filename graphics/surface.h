@@ -22,6 +22,9 @@ void surfaceRelease(Surface** surface);
 // or already locked: a surface is used by one thread at a time).
 int surfaceLock(Surface* surface, uint16_t** bits, int* pitch);
 void surfaceUnlock(Surface* surface);
+// Locks the back buffer, runs draw over its pixels and unlocks it; draws nothing when it cannot be
+// locked. The scenes' frame procedures draw their frame through it.
+void backBufferDraw(void (*draw)(uint16_t* bits, int32_t pitch));
 // Fills the back buffer with 0x10A2 over the clip rectangle limited to 640×480.
 void clearBackBuffer();
 // Fills all of the back buffer with 0x10A2, as at start-up.

@@ -187,14 +187,6 @@ void drawMenu(uint16_t* bits, int32_t pitch, const uint16_t* sheet, int sheetPit
     for (const auto& c : cells) blitKeyed(bits, pitch, c[0], c[1], 256, 32, sheet, sheetPitch, 0, c[2]);
 }
 
-void drawIntoBackBuffer(void (*draw)(uint16_t*, int32_t)) {
-    uint16_t* bits;
-    int pitch;
-    if (!surfaceLock(backBuffer, &bits, &pitch)) return;
-    draw(bits, pitch);
-    surfaceUnlock(backBuffer);
-}
-
 void overPhaseDraw(uint16_t* bits, int32_t pitch) {
     frameDraw(bits, pitch);
     overDraw(bits, pitch);
@@ -225,18 +217,7 @@ void checkGameOver() {
     soundStop(secondMusic);
     soundRewind(secondMusic);
     soundRestart(overMusic);
-    uint16_t *bits, *shot;
-    int pitch, shotPitch;
-    if (surfaceLock(backBuffer, &bits, &pitch)) {
-        fillRectBlend(bits, pitch, playfieldLeft, playfieldTop, playfieldLeft + playfieldWidth - 1,
-                      playfieldTop + playfieldHeight - 1, 0xF800, redVeil);
-        if (surfaceLock(playfieldSnapshot, &shot, &shotPitch)) {
-            blitOpaqueExact(shot, shotPitch, 0, 0, playfieldWidth, playfieldHeight, bits, pitch, playfieldLeft,
-                            playfieldTop);
-            surfaceUnlock(playfieldSnapshot);
-        }
-        surfaceUnlock(backBuffer);
-    }
+    playfieldSnapshotTake(0xF800, redVeil);
     listFreeAll(&overPieces);
     overClock = 0;
     overConfirm = 0;
@@ -301,13 +282,9 @@ void overAnimate() {
 }
 
 void overDraw(uint16_t* bits, int32_t pitch) {
-    uint16_t *shot, *sheet;
-    int shotPitch, sheetPitch;
-    if (surfaceLock(playfieldSnapshot, &shot, &shotPitch)) {
-        blitOpaqueExact(bits, pitch, playfieldLeft, playfieldTop, playfieldWidth, playfieldHeight, shot, shotPitch,
-                        0, 0);
-        surfaceUnlock(playfieldSnapshot);
-    }
+    playfieldSnapshotDraw(bits, pitch);
+    uint16_t* sheet;
+    int sheetPitch;
     if (!surfaceLock(overSheet, &sheet, &sheetPitch)) return;
     for (ObjectNode* n = overPieces.first(); n != nullptr; n = n->next)
         drawPiece(bits, pitch, *listPayload<OverPiece>(n), sheet, sheetPitch);
@@ -334,7 +311,7 @@ int phaseGameOver() {
             if ((overClock & 31) == 0) overSpark();
         }
     }
-    drawIntoBackBuffer(overPhaseDraw);
+    backBufferDraw(overPhaseDraw);
     if (transitionProc != nullptr && transitionProc() == 2) {
         // The track plays once; a continue must not carry it into the next attempt.
         soundStop(overMusic);

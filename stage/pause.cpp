@@ -88,14 +88,6 @@ int pauseConfirmStep() {
     return 0;
 }
 
-void drawIntoBackBuffer(void (*draw)(uint16_t*, int32_t)) {
-    uint16_t* bits;
-    int pitch;
-    if (!surfaceLock(backBuffer, &bits, &pitch)) return;
-    draw(bits, pitch);
-    surfaceUnlock(backBuffer);
-}
-
 void pausePhaseDraw(uint16_t* bits, int32_t pitch) {
     pauseDraw(bits, pitch);
     frameDraw(bits, pitch);
@@ -116,18 +108,7 @@ void startPause() {
     pauseSoundPlay();
     soundStop(stageMusic);
     soundStop(secondMusic);
-    uint16_t *bits, *shot;
-    int pitch, shotPitch;
-    if (surfaceLock(backBuffer, &bits, &pitch)) {
-        fillRectBlend(bits, pitch, playfieldLeft, playfieldTop, playfieldLeft + playfieldWidth - 1,
-                      playfieldTop + playfieldHeight - 1, 0x0000, openVeil);
-        if (surfaceLock(playfieldSnapshot, &shot, &shotPitch)) {
-            blitOpaqueExact(shot, shotPitch, 0, 0, playfieldWidth, playfieldHeight, bits, pitch, playfieldLeft,
-                            playfieldTop);
-            surfaceUnlock(playfieldSnapshot);
-        }
-        surfaceUnlock(backBuffer);
-    }
+    playfieldSnapshotTake(0x0000, openVeil);
     pauseClock = 0;
     pauseConfirm = 0;
     pauseCursor = 0;
@@ -149,13 +130,7 @@ int pauseStep() {
 }
 
 void pauseDraw(uint16_t* bits, int32_t pitch) {
-    uint16_t* shot;
-    int shotPitch;
-    if (surfaceLock(playfieldSnapshot, &shot, &shotPitch)) {
-        blitOpaqueExact(bits, pitch, playfieldLeft, playfieldTop, playfieldWidth, playfieldHeight, shot, shotPitch,
-                        0, 0);
-        surfaceUnlock(playfieldSnapshot);
-    }
+    playfieldSnapshotDraw(bits, pitch);
     uint16_t* sheet;
     int sheetPitch;
     if (!surfaceLock(pauseSheet, &sheet, &sheetPitch)) return;
@@ -201,7 +176,7 @@ int phasePause() {
             break;
         }
     }
-    drawIntoBackBuffer(pausePhaseDraw);
+    backBufferDraw(pausePhaseDraw);
     if (transitionProc != nullptr && transitionProc() == 2) SceneProc = StageExit;
     return 0;
 }

@@ -101,14 +101,6 @@ bool tallyFrame(int32_t t) {
            t == 220 || t == 240 || t == 250;
 }
 
-void drawIntoBackBuffer(void (*draw)(uint16_t*, int32_t)) {
-    uint16_t* bits;
-    int pitch;
-    if (!surfaceLock(backBuffer, &bits, &pitch)) return;
-    draw(bits, pitch);
-    surfaceUnlock(backBuffer);
-}
-
 void clearPhaseDraw(uint16_t* bits, int32_t pitch) {
     frameDraw(bits, pitch);
     clearDraw(bits, pitch);
@@ -126,18 +118,7 @@ void clearRelease() {
 }
 
 void startStageClear() {
-    uint16_t *bits, *shot;
-    int pitch, shotPitch;
-    if (surfaceLock(backBuffer, &bits, &pitch)) {
-        fillRectBlend(bits, pitch, playfieldLeft, playfieldTop, playfieldLeft + playfieldWidth - 1,
-                      playfieldTop + playfieldHeight - 1, 0x0000, 0x6000);
-        if (surfaceLock(playfieldSnapshot, &shot, &shotPitch)) {
-            blitOpaqueExact(shot, shotPitch, 0, 0, playfieldWidth, playfieldHeight, bits, pitch, playfieldLeft,
-                            playfieldTop);
-            surfaceUnlock(playfieldSnapshot);
-        }
-        surfaceUnlock(backBuffer);
-    }
+    playfieldSnapshotTake(0x0000, 0x6000);
     clearCounter = 0;
     // The dialog opens on its question with "OK" and the first slot under the cursor.
     savePage = saveChoice = saveSlot = 0;
@@ -200,13 +181,9 @@ void drawClearText(uint16_t* bits, int32_t pitch, int32_t x, int32_t y, const ch
 }
 
 void clearDraw(uint16_t* bits, int32_t pitch) {
-    uint16_t *shot, *sheet;
-    int shotPitch, sheetPitch;
-    if (surfaceLock(playfieldSnapshot, &shot, &shotPitch)) {
-        blitOpaqueExact(bits, pitch, playfieldLeft, playfieldTop, playfieldWidth, playfieldHeight, shot, shotPitch,
-                        0, 0);
-        surfaceUnlock(playfieldSnapshot);
-    }
+    playfieldSnapshotDraw(bits, pitch);
+    uint16_t* sheet;
+    int sheetPitch;
     int32_t t = clearCounter;
     if (surfaceLock(clearSheet, &sheet, &sheetPitch)) {
         int32_t w = t * 4 < 256 ? t * 4 : 256;
@@ -240,7 +217,7 @@ int phaseStageClear() {
             if (savingNow()) break;
         }
     }
-    drawIntoBackBuffer(clearPhaseDraw);
+    backBufferDraw(clearPhaseDraw);
     if (transitionProc != nullptr && transitionProc() == 2) SceneProc = StageExit;
     return 0;
 }

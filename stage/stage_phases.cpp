@@ -40,15 +40,6 @@ namespace {
 constexpr int stageTitleCtrlSteps = 20;
 constexpr uint16_t actionBackground = 0x084C;
 
-// Locks the back buffer, runs draw into it and unlocks it; nothing when it cannot be locked.
-void drawIntoBackBuffer(void (*draw)(uint16_t*, int32_t)) {
-    uint16_t* bits;
-    int pitch;
-    if (!surfaceLock(backBuffer, &bits, &pitch)) return;
-    draw(bits, pitch);
-    surfaceUnlock(backBuffer);
-}
-
 // Action update, steps 1 to 3: spawning, the player, then the other objects.
 void actionObjectsUpdate() {
     spawnEnemiesFromScript();
@@ -137,7 +128,7 @@ int phaseStageTitle() {
         int steps = (padHeld & PAD_CTRL) ? stageTitleCtrlSteps : 1;
         for (int i = 0; i < steps; i++) stageTitlePhaseUpdate();
     }
-    drawIntoBackBuffer(stageTitlePhaseDraw);
+    backBufferDraw(stageTitlePhaseDraw);
     if (transitionProc != nullptr) transitionProc(); // the opening transition; its end changes nothing
     return 0;
 }
@@ -196,6 +187,6 @@ void actionPhaseDraw(uint16_t* bits, int32_t pitch) {
 
 int phaseAction() {
     actionPhaseUpdate();
-    drawIntoBackBuffer(actionPhaseDraw);
+    backBufferDraw(actionPhaseDraw);
     return 0;
 }

@@ -7,6 +7,8 @@
 #include "combat/lasers.h"
 #include "frontend/ending.h"
 #include "frontend/title.h"
+#include "graphics/blit_copy.h"
+#include "graphics/blit_fill.h"
 #include "graphics/effects.h"
 #include "graphics/picture.h"
 #include "graphics/surface.h"
@@ -307,4 +309,27 @@ int StageRelease() {
     stageResourcesFree();
     sceneRelease = nullptr;
     return 0;
+}
+
+void playfieldSnapshotTake(uint16_t veilColour, int32_t veilLevel) {
+    uint16_t *bits, *shot;
+    int pitch, shotPitch;
+    if (!surfaceLock(backBuffer, &bits, &pitch)) return;
+    fillRectBlend(bits, pitch, playfieldLeft, playfieldTop, playfieldLeft + playfieldWidth - 1,
+                  playfieldTop + playfieldHeight - 1, veilColour, veilLevel);
+    if (surfaceLock(playfieldSnapshot, &shot, &shotPitch)) {
+        blitOpaqueExact(shot, shotPitch, 0, 0, playfieldWidth, playfieldHeight, bits, pitch, playfieldLeft,
+                        playfieldTop);
+        surfaceUnlock(playfieldSnapshot);
+    }
+    surfaceUnlock(backBuffer);
+}
+
+void playfieldSnapshotDraw(uint16_t* bits, int32_t pitch) {
+    uint16_t* shot;
+    int shotPitch;
+    if (!surfaceLock(playfieldSnapshot, &shot, &shotPitch)) return;
+    blitOpaqueExact(bits, pitch, playfieldLeft, playfieldTop, playfieldWidth, playfieldHeight, shot, shotPitch, 0,
+                    0);
+    surfaceUnlock(playfieldSnapshot);
 }

@@ -16,6 +16,12 @@ constexpr int32_t playfieldLeft = 64, playfieldTop = 32, playfieldWidth = 560, p
 extern Surface* playfieldSnapshot; // 560×440: the playfield when pause, game over or clear begins
 extern SoundClip secondMusic;      // the boss music of stages 0, 2, 7 and 8; null elsewhere
 
+// When pause, game over or the clear begins: blends veilColour over the playfield of the back
+// buffer at veilLevel (16.16) and keeps the veiled playfield in playfieldSnapshot.
+void playfieldSnapshotTake(uint16_t veilColour, int32_t veilLevel);
+// Their frames: the snapshot back onto the playfield, under their menus and banners.
+void playfieldSnapshotDraw(uint16_t* bits, int32_t pitch);
+
 // The scene procedures (shell/scene.h protocol). StageStart and StageSetup return 1, ending the
 // program, when a resource or a stage file is missing (one line on stderr names it).
 int StageStart();

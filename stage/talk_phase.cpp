@@ -138,10 +138,6 @@ int phaseTalk() {
     }
     if (talkOpenCounter < 120) stageCameraRun();
     cameraClamp();
-    uint16_t* bits;
-    int pitch;
-    if (!surfaceLock(backBuffer, &bits, &pitch)) return 0;
-    talkPhaseDraw(bits, pitch);
-    surfaceUnlock(backBuffer);
+    backBufferDraw(talkPhaseDraw);
     return 0;
 }

@@ -109,6 +109,7 @@ void fillEffects() {
 void perFrame(benchmark::State& state) {
     state.counters["bullets"] = bulletCount;
     state.counters["effects"] = bulletEffectCount;
+    state.counters["keptMB"] = (double)bulletDrawCacheBytes() / (1 << 20);
 }
 
 void BM_BulletUpdate(benchmark::State& state) {

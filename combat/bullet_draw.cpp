@@ -26,8 +26,8 @@ namespace {
 constexpr int32_t firstTurned = 23, turnedClasses = 64 - firstTurned, cachedColours = 8;
 constexpr size_t defaultByteLimit = 48u << 20;
 constexpr size_t chunkUnits = 1u << 18; // pixels a chunk holds (512 KB)
-// An entry: left and top offsets from the centre, row length (a multiple of four) and row count,
-// then the rows.
+// An entry: left and top offsets from the centre, row length and row count, then the rows. Rows
+// are padded with transparent pixels to whole groups of eight, the step of the keyed copies.
 constexpr size_t entryHeader = 4;
 
 struct TurnedCache {
@@ -85,8 +85,8 @@ bool storeTrimmed(const uint16_t* box, int32_t r, uint32_t* place) {
             x0 = std::min(x0, x), x1 = std::max(x1, x);
             y0 = std::min(y0, y), y1 = y;
         }
-    int32_t w = 4, h = 0; // nothing opaque: an entry with no rows
-    if (x1 >= 0) w = (x1 - x0 + 4) & ~3, h = y1 - y0 + 1;
+    int32_t w = 8, h = 0; // nothing opaque: an entry with no rows
+    if (x1 >= 0) w = (x1 - x0 + 8) & ~7, h = y1 - y0 + 1;
     else x0 = y0 = r;
     uint16_t* e = cacheRoom(entryHeader + (size_t)w * h, place);
     if (e == nullptr) return false;
@@ -224,6 +224,29 @@ bool spriteInside(const BulletSprite& s, const Surface* sheet) {
     return s.sx >= 0 && s.sy >= 0 && s.sx + s.w <= sheet->width && s.sy + s.h <= sheet->height;
 }
 
+namespace {
+
+// The sprites of the sheet's 64 classes and 8 columns looked up once, as a screen of bullets asks
+// for them thousands of times a frame; other colours go to the size-class table each time.
+struct SpriteTable {
+    BulletSprite sprites[64][cachedColours];
+    bool drawn[64][cachedColours];
+    SpriteTable() {
+        for (int32_t c = 0; c < 64; c++)
+            for (int32_t k = 0; k < cachedColours; k++) drawn[c][k] = bulletSprite(c, k, &sprites[c][k]);
+    }
+};
+
+bool lookUpSprite(int32_t sizeClass, int32_t colour, BulletSprite* out) {
+    static const SpriteTable table;
+    if (sizeClass < 0 || sizeClass > 63 || colour < 0 || colour >= cachedColours)
+        return bulletSprite(sizeClass, colour, out);
+    *out = table.sprites[sizeClass][colour];
+    return table.drawn[sizeClass][colour];
+}
+
+} // namespace
+
 void drawBullets(uint16_t* dst, int32_t dstPitch) {
     uint16_t* sheet;
     int sheetPitch;
@@ -232,7 +255,7 @@ void drawBullets(uint16_t* dst, int32_t dstPitch) {
         const Bullet* b = listPayload<Bullet>(n);
         if (b->flags & BulletOffscreen) continue;
         BulletSprite sprite;
-        if (!bulletSprite(b->sizeClass, b->colour, &sprite) || !spriteInside(sprite, bulletImage)) continue;
+        if (!lookUpSprite(b->sizeClass, b->colour, &sprite) || !spriteInside(sprite, bulletImage)) continue;
         int32_t sx = (int16_t)(b->x >> 16) - cameraX, sy = (int16_t)(b->y >> 16) - cameraY;
         const uint16_t* entry = sprite.mode == BulletUpright
                                     ? nullptr

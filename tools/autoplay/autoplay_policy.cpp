@@ -16,6 +16,7 @@
 #include "objects/player.h"
 #include "shell/input.h"
 #include "stage/stage_globals.h"
+#include "stage/talk.h"
 #include "stage/tile_map.h"
 
 #include <cstdlib>
@@ -37,6 +38,7 @@ struct Body {
     int32_t x, y, vx, vy; // 16.16
     uint32_t state;
     int32_t cooldown;
+    bool talking; // a talk has begun: no control, no sideways move, until the hero stands
 };
 
 struct Point {
@@ -45,11 +47,12 @@ struct Point {
 
 // What the plans are walked against besides the tiles, taken once a frame.
 struct World {
-    std::vector<Point> halos;     // centres of enemies whose bodies hurt
-    std::vector<Point> prizes;    // centres of rare items still to be found
-    std::vector<Point> targets;   // centres of halo enemies to walk into
-    std::vector<Point> platforms; // top-left corners of ridden gimmicks
-    std::vector<Point> beams;     // start and end of each laser and warning line, in pairs
+    std::vector<Point> halos;       // centres of enemies whose bodies hurt
+    std::vector<Point> prizes;      // centres of rare items still to be found
+    std::vector<Point> targets;     // centres of halo enemies to walk into
+    std::vector<Point> platforms;   // top-left corners of ridden gimmicks
+    std::vector<Point> beams;       // start and end of each laser and warning line, in pairs
+    std::vector<TalkTrigger> talks; // trigger lines still to fire
     int32_t invincibleFrames = 0;
 };
 
@@ -160,14 +163,32 @@ bool touchesHalo(const Body& b, const World& world, int32_t frame) {
     return false;
 }
 
-// One frame of the hero walking right, as the player's update moves it.
+// Whether the body touches a talk's trigger line that has not fired in this plan yet; marks it.
+bool reachesTalk(const Body& b, const World& world, std::vector<bool>& fired) {
+    const int32_t px = b.x >> 16, py = b.y >> 16;
+    for (size_t i = 0; i < world.talks.size(); i++) {
+        const TalkTrigger& t = world.talks[i];
+        bool fires = (t.kind == 0 && t.column * 64 < px + 64 && t.column * 64 + 64 > px) ||
+                     (t.kind == 1 && t.row * 64 < py + 64 && t.row * 64 + 64 > py);
+        if (fires && !fired[i]) return fired[i] = true;
+    }
+    return false;
+}
+
+// One frame of the hero walking right, as the player's update moves it. During a talk the hero
+// only falls; the model lets the talk last until it stands.
 StepResult modelStep(Body& b, bool jump, const World& world, int32_t frame) {
-    b.vx += 0x4CCC;
-    if (b.vx > 0x40000) b.vx = 0x40000;
-    if (b.cooldown > 0)
-        b.cooldown--;
-    else if (jump)
-        modelJump(b);
+    if (b.talking) {
+        b.vx = 0;
+        if (!(b.state & PlayerAirborneBits)) b.talking = false;
+    } else {
+        b.vx += 0x4CCC;
+        if (b.vx > 0x40000) b.vx = 0x40000;
+        if (b.cooldown > 0)
+            b.cooldown--;
+        else if (jump)
+            modelJump(b);
+    }
     if (b.state & PlayerAirborneBits) {
         b.vy += 0x1999;
         if (b.vy > 0x30000) b.vy = 0x30000;
@@ -200,21 +221,26 @@ struct Plan {
 int64_t planWorth(const Body& start, const Plan& plan, const World& world) {
     Body b = start;
     int32_t next = 0;
-    int64_t prizes = 0;
+    int64_t prizes = 0, travelled = 0;
     std::vector<bool> found(world.prizes.size(), false), met(world.targets.size(), false);
+    std::vector<bool> fired(world.talks.size(), false);
     for (int32_t f = 0; f < horizon; f++) {
         bool jump = next < plan.count && plan.jumps[next] == f;
         if (jump) next++;
         StepResult result = modelStep(b, jump, world, f);
         if (result == StepDead) return -2000000 + f * 100;
         if (result == StepHurt) return -1000000 + f * 100;
+        if (!b.talking && reachesTalk(b, world, fired)) b.talking = true, b.vx = 0;
         for (size_t i = 0; i < world.prizes.size(); i++)
-            if (!found[i] && touchesPrize(b, world.prizes[i])) found[i] = true, prizes += rarePrize;
+            if (!found[i] && touchesPrize(b, world.prizes[i])) found[i] = true, prizes += rarePrize - f;
         for (size_t i = 0; i < world.targets.size(); i++)
             if (!met[i] && f >= world.invincibleFrames && touchesBody(b, world.targets[i], -3))
-                met[i] = true, prizes += rarePrize;
+                met[i] = true, prizes += rarePrize - f;
+        travelled += b.x >> 16;
     }
-    return (b.x >> 16) + prizes - 2 * plan.count;
+    // Where the plan ends and, as much, where it is on average: of two plans that end at the same
+    // place the one that gets on sooner wins, so a jump that is needed is not put off.
+    return ((b.x >> 16) + travelled / horizon) / 2 + prizes - 2 * plan.count;
 }
 
 int32_t jumpsLeft(uint32_t state) {
@@ -268,6 +294,8 @@ World worldNow() {
         world.beams.push_back(Point{l->startX >> 16, l->startY >> 16});
         world.beams.push_back(Point{l->endX >> 16, l->endY >> 16});
     }
+    for (ObjectNode* n = talkTriggers.first(); n != nullptr; n = n->next)
+        world.talks.push_back(*listPayload<TalkTrigger>(n));
     for (ObjectNode* n = gimmicks.first(); n != nullptr; n = n->next) {
         const Gimmick* g = listPayload<Gimmick>(n);
         if (g->off == 0 && !(g->flags & GimmickSolid))
@@ -281,7 +309,7 @@ bool jumpNow() {
     if (player.jumpCooldown > 0 || (lastWord & PAD_Z)) return false;
     const int32_t left = jumpsLeft(player.state);
     if (left == 0) return false;
-    const Body start{player.x, player.y, player.vx, player.vy, player.state, player.jumpCooldown};
+    const Body start{player.x, player.y, player.vx, player.vy, player.state, player.jumpCooldown, false};
     const World world = worldNow();
     std::vector<Plan> plans;
     for (int32_t first : firstJumps)

@@ -46,17 +46,8 @@ int loadPictures() {
     const PictureNeed needs[3] = {{"2/dataroombg.gif", &dataRoomBg, 640, 480},
                                   {"2/dataroomfont.gif", &dataRoomFont, 256, 96},
                                   {"2/dataroomtool.gif", &dataRoomTool, 256, 128}};
-    for (const PictureNeed& n : needs) {
-        if (loaderPicture(&gameArchive, n.name, n.target)) return 1;
-        if ((*n.target)->width < n.width || (*n.target)->height < n.height) {
-            std::fprintf(
-                stderr,
-                "vantor: %s is %d×%d pixels, at least %d×%d expected; the data folder is out of date\n",
-                n.name, (*n.target)->width, (*n.target)->height, n.width, n.height);
-            loaderFail();
-            return 1;
-        }
-    }
+    for (const PictureNeed& n : needs)
+        if (loaderPicture(&gameArchive, n.name, n.target, n.width, n.height)) return 1;
     return 0;
 }
 

@@ -32,23 +32,10 @@ constexpr uint32_t loadingAtLeast = 2500; // milliseconds the loading screen sta
 constexpr uint16_t sequenceFrames = 640;  // four strips, each 128 frames in and 128 out, overlapping
 constexpr PadBits skipKeys = PAD_Z | PAD_CTRL;
 
-// A picture too small for what the scene cuts from it is a broken installation like a missing one.
-int largeEnough(const char* name, const Surface* picture, int width, int height) {
-    if (picture->width >= width && picture->height >= height) return 1;
-    std::fprintf(stderr,
-                 "vantor: %s is %d×%d pixels, at least %d×%d expected; the data folder is out of date\n",
-                 name, picture->width, picture->height, width, height);
-    loaderFail();
-    return 0;
-}
-
 int openingLoader() {
-    if (loaderPicture(&systemArchive, "1/openingbg.foi", &openingBg) ||
-        !largeEnough("1/openingbg.foi", openingBg, 640, 480))
-        return 0;
-    if (loaderPicture(&systemArchive, "1/openingtool.ehf", &openingTool) ||
-        !largeEnough("1/openingtool.ehf", openingTool, 256, 256))
-        return 0;
+    // A picture too small for what the scene cuts from it is a broken installation like a missing one.
+    if (loaderPicture(&systemArchive, "1/openingbg.foi", &openingBg, 640, 480)) return 0;
+    if (loaderPicture(&systemArchive, "1/openingtool.ehf", &openingTool, 256, 256)) return 0;
     if (loaderStopped()) return 0;
     if (archiveOpen(&gameArchive, "data/2.bzo") != 0) {
         std::fprintf(stderr,

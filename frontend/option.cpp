@@ -41,15 +41,6 @@ constexpr int32_t tileRowY = 32, tileSize = 32;
 constexpr int32_t dotCellY = 32, dotSize = 4;
 constexpr int32_t markY = 40, markWidth = 32, markHeight = 8;
 
-int largeEnough(const char* name, const Surface* picture, int width, int height) {
-    if (picture->width >= width && picture->height >= height) return 1;
-    std::fprintf(stderr,
-                 "vantor: %s is %d×%d pixels, at least %d×%d expected; the data folder is out of date\n",
-                 name, picture->width, picture->height, width, height);
-    loaderFail();
-    return 0;
-}
-
 // Tiles the background at random (one draw a cell), each tile over its own shadow, then the mark.
 void decorateBackground() {
     uint16_t *bg, *tool;
@@ -204,12 +195,8 @@ int optionStart() {
 }
 
 int optionLoader() {
-    if (loaderPicture(&gameArchive, "2/optionbg.gif", &optionBg) ||
-        !largeEnough("2/optionbg.gif", optionBg, 640, 480))
-        return 0;
-    if (loaderPicture(&gameArchive, "2/optiontool.gif", &optionTool) ||
-        !largeEnough("2/optiontool.gif", optionTool, 512, 64))
-        return 0;
+    if (loaderPicture(&gameArchive, "2/optionbg.gif", &optionBg, 640, 480)) return 0;
+    if (loaderPicture(&gameArchive, "2/optiontool.gif", &optionTool, 512, 64)) return 0;
     if (loaderStopped()) return 0;
     if (popupLoad() != 0) {
         std::fprintf(

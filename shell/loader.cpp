@@ -87,9 +87,9 @@ void loaderFail() {
     loaderThread.loaderAbort.fetch_or(1);
 }
 
-int loaderPicture(Archive* archive, const char* name, Surface** target) {
+int loaderPicture(Archive* archive, const char* name, Surface** target, int minWidth, int minHeight) {
     if (loaderStopped()) return 1;
-    if (pictureLoad(archive, name, target) != 0) {
+    if (pictureLoad(archive, name, target, minWidth, minHeight) != 0) {
         loaderFail();
         return 1;
     }

@@ -48,5 +48,6 @@ int loaderStopped();
 // In a loader procedure: a step failed; sets the stop bit and marks the loader as failed.
 void loaderFail();
 // In a loader procedure: loads the named picture into *target. Returns 0 on success; 1 when
-// stopped or failed (the failure is recorded), after which the procedure returns at once.
-int loaderPicture(Archive* archive, const char* name, Surface** target);
+// stopped or failed (the failure is recorded), after which the procedure returns at once. A
+// picture smaller than minWidth×minHeight is a failure: an out-of-date data folder, named on stderr.
+int loaderPicture(Archive* archive, const char* name, Surface** target, int minWidth = 1, int minHeight = 1);

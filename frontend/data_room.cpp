@@ -212,12 +212,7 @@ int dataRoomFrame() {
     int loading = sceneLoadingFrame();
     if (loading >= 0) return loading;
     if (transitionProc == nullptr && dataRoomStep() != 0) return 1;
-    uint16_t* bits;
-    int pitch;
-    if (surfaceLock(backBuffer, &bits, &pitch)) {
-        dataRoomDraw(bits, pitch);
-        surfaceUnlock(backBuffer);
-    }
+    backBufferDraw(dataRoomDraw);
     sceneTransitionFrame();
     return 0;
 }

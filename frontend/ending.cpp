@@ -265,12 +265,7 @@ int endingFrame() {
             for (int i = 0; i < 31; i++)
                 endingStep();
     }
-    uint16_t* bits;
-    int pitch;
-    if (surfaceLock(backBuffer, &bits, &pitch)) {
-        endingDraw(bits, pitch);
-        surfaceUnlock(backBuffer);
-    }
+    backBufferDraw(endingDraw);
     sceneTransitionFrame();
     return 0;
 }

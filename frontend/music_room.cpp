@@ -191,12 +191,7 @@ int musicRoomFrame() {
     int loading = sceneLoadingFrame();
     if (loading >= 0) return loading;
     if (transitionProc == nullptr && musicRoomStep() != 0) return 1;
-    uint16_t* bits;
-    int pitch;
-    if (surfaceLock(backBuffer, &bits, &pitch)) {
-        musicRoomDraw(bits, pitch);
-        surfaceUnlock(backBuffer);
-    }
+    backBufferDraw(musicRoomDraw);
     sceneTransitionFrame();
     return 0;
 }

@@ -117,12 +117,7 @@ int openingFrame() {
         }
         effectsUpdate();
     }
-    uint16_t* pixels;
-    int pitch;
-    if (surfaceLock(backBuffer, &pixels, &pitch)) {
-        drawOpening(pixels, pitch);
-        surfaceUnlock(backBuffer);
-    }
+    backBufferDraw(drawOpening);
     sceneTransitionFrame();
     return 0;
 }

@@ -222,12 +222,7 @@ int optionFrame() {
         optionVolumeStep();
         optionDotStep();
     }
-    uint16_t* bits;
-    int pitch;
-    if (surfaceLock(backBuffer, &bits, &pitch)) {
-        optionDraw(bits, pitch);
-        surfaceUnlock(backBuffer);
-    }
+    backBufferDraw(optionDraw);
     sceneTransitionFrame();
     return 0;
 }

@@ -179,12 +179,7 @@ int titleFrame() {
         titleTilesSettle();
         effectsUpdate();
     }
-    uint16_t* pixels;
-    int pitch;
-    if (surfaceLock(backBuffer, &pixels, &pitch)) {
-        titleDraw(pixels, pitch);
-        surfaceUnlock(backBuffer);
-    }
+    backBufferDraw(titleDraw);
     sceneTransitionFrame();
     return 0;
 }

@@ -266,12 +266,7 @@ int rankingFrame() {
         popupUpdate();
         rankingDecorations();
     }
-    uint16_t* bits;
-    int pitch;
-    if (surfaceLock(backBuffer, &bits, &pitch)) {
-        rankingDraw(bits, pitch);
-        surfaceUnlock(backBuffer);
-    }
+    backBufferDraw(rankingDraw);
     sceneTransitionFrame();
     return 0;
 }

@@ -154,12 +154,7 @@ int replaySceneFrame() {
     int loading = sceneLoadingFrame();
     if (loading >= 0) return loading;
     if (transitionProc == nullptr) replaySceneInputStep();
-    uint16_t* bits;
-    int pitch;
-    if (surfaceLock(backBuffer, &bits, &pitch)) {
-        replaySceneDraw(bits, pitch);
-        surfaceUnlock(backBuffer);
-    }
+    backBufferDraw(replaySceneDraw);
     sceneTransitionFrame();
     return 0;
 }

@@ -24,12 +24,7 @@ int sceneLoadingFrame() {
     }
     loadingScreenUpdate();
     std::lock_guard<std::mutex> lock(loaderThread.criticalSection);
-    uint16_t* pixels;
-    int pitch;
-    if (surfaceLock(backBuffer, &pixels, &pitch)) {
-        loadingScreenDraw(pixels, pitch);
-        surfaceUnlock(backBuffer);
-    }
+    backBufferDraw(loadingScreenDraw);
     return 0;
 }
 

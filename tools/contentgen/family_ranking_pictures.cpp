@@ -25,41 +25,6 @@ namespace {
 
 const int cell = 16;
 
-void put(Picture& p, int x, int y, Rgb c) {
-    uint8_t* q = &p.rgb[((size_t)y * p.width + x) * 3];
-    q[0] = (uint8_t)(c.r * 255 + 0.5);
-    q[1] = (uint8_t)(c.g * 255 + 0.5);
-    q[2] = (uint8_t)(c.b * 255 + 0.5);
-}
-
-// One glyph centred in its cell on a baseline at row 12, outlined.
-void fontCell(Picture& p, const PixelGlyph& g, int cellX, int cellY, bool centreRows) {
-    bool ink[cell][cell] = {};
-    int pen = (cell - g.advance) / 2;
-    int top = centreRows ? (cell - g.rows) / 2 : 12 - g.top;
-    int left = centreRows ? (cell - g.width) / 2 : pen + g.left;
-    for (int y = 0; y < g.rows; y++)
-        for (int x = 0; x < g.width; x++) {
-            int px = left + x, py = top + y;
-            if (g.bits[(size_t)y * g.width + x] && px >= 1 && px < cell - 1 && py >= 1 && py < cell - 1)
-                ink[py][px] = true;
-        }
-    for (int y = 0; y < cell; y++)
-        for (int x = 0; x < cell; x++) {
-            if (ink[y][x]) {
-                put(p, cellX + x, cellY + y, mixRgb(creamWhite, tealLight, (double)y / (cell - 1)));
-                continue;
-            }
-            bool edge = false;
-            for (int dy = -1; dy <= 1; dy++)
-                for (int dx = -1; dx <= 1; dx++) {
-                    int nx = x + dx, ny = y + dy;
-                    edge = edge || (nx >= 0 && ny >= 0 && nx < cell && ny < cell && ink[ny][nx]);
-                }
-            if (edge) put(p, cellX + x, cellY + y, inkColour);
-        }
-}
-
 int buildRankingFont(BuildContext& context) {
     const char* entry = "2/rankingfont.gif";
     FontFace* mono = fontOpen(fontMonoBold);
@@ -76,7 +41,7 @@ int buildRankingFont(BuildContext& context) {
             buildFailure(context, entry, "the font lacks a glyph of the character grid");
             return 1;
         }
-        fontCell(sheet, g, (i & 15) * cell, (i >> 4) * cell, symbol);
+        drawOutlinedGlyphCell(sheet, g, (i & 15) * cell, (i >> 4) * cell, creamWhite, tealLight, symbol);
     }
     return writePicture(context, entry, sheet, true);
 }

@@ -85,6 +85,46 @@ void drawStarMark(cairo_t* cr, double cx, double cy, double radius, Rgb fill) {
     fillAndOutline(cr, fill, inkColour, 1.3);
 }
 
+namespace {
+
+void put(Picture& p, int x, int y, Rgb c) {
+    uint8_t* q = &p.rgb[((size_t)y * p.width + x) * 3];
+    q[0] = (uint8_t)(c.r * 255 + 0.5);
+    q[1] = (uint8_t)(c.g * 255 + 0.5);
+    q[2] = (uint8_t)(c.b * 255 + 0.5);
+}
+
+} // namespace
+
+void drawOutlinedGlyphCell(Picture& p, const PixelGlyph& g, int cellX, int cellY, Rgb top, Rgb foot,
+                           bool centred) {
+    const int cell = 16, baseline = 12;
+    bool ink[cell][cell] = {};
+    int pen = (cell - g.advance) / 2;
+    int glyphTop = centred ? (cell - g.rows) / 2 : baseline - g.top;
+    int glyphLeft = centred ? (cell - g.width) / 2 : pen + g.left;
+    for (int y = 0; y < g.rows; y++)
+        for (int x = 0; x < g.width; x++) {
+            int px = glyphLeft + x, py = glyphTop + y;
+            if (g.bits[(size_t)y * g.width + x] && px >= 1 && px < cell - 1 && py >= 1 && py < cell - 1)
+                ink[py][px] = true;
+        }
+    for (int y = 0; y < cell; y++)
+        for (int x = 0; x < cell; x++) {
+            if (ink[y][x]) {
+                put(p, cellX + x, cellY + y, mixRgb(top, foot, (double)y / (cell - 1)));
+                continue;
+            }
+            bool edge = false;
+            for (int dy = -1; dy <= 1; dy++)
+                for (int dx = -1; dx <= 1; dx++) {
+                    int nx = x + dx, ny = y + dy;
+                    edge = edge || (nx >= 0 && ny >= 0 && nx < cell && ny < cell && ink[ny][nx]);
+                }
+            if (edge) put(p, cellX + x, cellY + y, inkColour);
+        }
+}
+
 int writeKeyedCanvas(BuildContext& context, const std::string& entry, const Canvas& canvas) {
     FinishOptions keyed;
     keyed.threshold = 0.45;

@@ -1,6 +1,7 @@
-// Shared by the pictures of the pause, game-over, stage clear, ranking and replay screens
-// (family_pause_sheets.cpp, family_stage_clear_sheet.cpp, family_ranking_pictures.cpp,
-// family_replay_tool.cpp): labels in the title's lettering, dark plates and glints.
+// Shared by the pictures of the pause, game-over, stage clear, ranking and replay screens and the
+// data room (family_pause_sheets.cpp, family_stage_clear_sheet.cpp, family_ranking_pictures.cpp,
+// family_replay_tool.cpp, family_replay_font.cpp, family_room_pictures.cpp): labels in the title's
+// lettering, dark plates and glints, and the glyphs of their 16×16 fonts.
 #pragma once
 #include <string>
 
@@ -37,6 +38,13 @@ void drawArtLabel(cairo_t* cr, const ArtCell& cell, const ArtLabel& look, const 
 void drawPlate(cairo_t* cr, const ArtCell& cell, Rgb edge, double radius = 6);
 // A small four-point star with an ink outline.
 void drawStarMark(cairo_t* cr, double cx, double cy, double radius, Rgb fill);
+
+// One glyph of a 16×16 font sheet, in the cell at (cellX, cellY) of p: one-bit ink shaded from
+// top at the cell's first row to foot at its last, ringed by a one-pixel inkColour outline. The
+// glyph stands centred on the pen on a baseline at row 12, or, with centred, in the middle of the
+// cell both ways (symbols); ink on the cell's outermost pixels is dropped to leave the outline room.
+void drawOutlinedGlyphCell(Picture& p, const PixelGlyph& g, int cellX, int cellY, Rgb top, Rgb foot,
+                           bool centred = false);
 
 // Finishes a canvas into a keyed picture (the title's threshold) and writes it. Returns 0 or 1.
 int writeKeyedCanvas(BuildContext& context, const std::string& entry, const Canvas& canvas);

@@ -188,41 +188,6 @@ int buildDataRoomBackground(BuildContext& context) {
     return writePicture(context, "2/dataroombg.gif", finishCanvas(c, opaque), false);
 }
 
-void put(Picture& p, int x, int y, Rgb c) {
-    uint8_t* q = &p.rgb[((size_t)y * p.width + x) * 3];
-    q[0] = (uint8_t)(c.r * 255 + 0.5);
-    q[1] = (uint8_t)(c.g * 255 + 0.5);
-    q[2] = (uint8_t)(c.b * 255 + 0.5);
-}
-
-// One glyph on a baseline at row 12 of its 16×16 cell, gold at the top to ember at the foot,
-// with a one-pixel ink ring so it reads over the plate and the bursts alike.
-void fontCell(Picture& p, const PixelGlyph& g, int cellX, int cellY) {
-    const int cell = 16;
-    bool ink[cell][cell] = {};
-    int pen = (cell - g.advance) / 2;
-    for (int y = 0; y < g.rows; y++)
-        for (int x = 0; x < g.width; x++) {
-            int px = pen + g.left + x, py = 12 - g.top + y;
-            if (g.bits[(size_t)y * g.width + x] && px >= 1 && px < cell - 1 && py >= 1 && py < cell - 1)
-                ink[py][px] = true;
-        }
-    for (int y = 0; y < cell; y++)
-        for (int x = 0; x < cell; x++) {
-            if (ink[y][x]) {
-                put(p, cellX + x, cellY + y, mixRgb(goldLight, gold, (double)y / (cell - 1)));
-                continue;
-            }
-            bool edge = false;
-            for (int dy = -1; dy <= 1; dy++)
-                for (int dx = -1; dx <= 1; dx++) {
-                    int nx = x + dx, ny = y + dy;
-                    edge = edge || (nx >= 0 && ny >= 0 && nx < cell && ny < cell && ink[ny][nx]);
-                }
-            if (edge) put(p, cellX + x, cellY + y, inkColour);
-        }
-}
-
 int buildDataRoomFont(BuildContext& context) {
     const char* entry = "2/dataroomfont.gif";
     FontFace* mono = fontOpen(fontMonoBold);
@@ -235,7 +200,8 @@ int buildDataRoomFont(BuildContext& context) {
             return 1;
         }
         int i = (int)c - 32;
-        fontCell(sheet, g, (i & 15) * 16, (i >> 4) * 16);
+        // Light gold to gold, ringed in ink so that the glyphs read over the plate and the bursts alike.
+        drawOutlinedGlyphCell(sheet, g, (i & 15) * 16, (i >> 4) * 16, goldLight, gold);
     }
     return writePicture(context, entry, sheet, true);
 }

@@ -138,17 +138,9 @@ int buildRankingTool(BuildContext& context) {
     level.align = ArtRight;
     level.inset = 8;
     drawArtLabel(cr, {160, 32, 96, 32}, level, "LEVEL");
-    const char* names[4] = {"EASY", "NORMAL", "HARD", "IMPOSSIBLE"};
-    const Rgb hues[4][2] = {{hexRgb(0xC8F5B0), leafGreen}, {tealLight, teal}, {goldLight, emberOrange},
-                            {hexRgb(0xFFB0C0), roseRed}};
-    for (int d = 0; d < 4; d++) {
-        ArtLabel look = goldLabel(serif, 18);
-        look.top = hues[d][0];
-        look.bottom = hues[d][1];
-        look.align = ArtLeft;
-        look.inset = 8;
-        drawArtLabel(cr, {128.0 * (d % 2), d < 2 ? 64.0 : 96.0, 128, 32}, look, names[d]);
-    }
+    for (int d = 0; d < 4; d++)
+        drawArtLabel(cr, {128.0 * (d % 2), d < 2 ? 64.0 : 96.0, 128, 32}, difficultyLabel(serif, 18, d),
+                     difficultyNames[d]);
     return writeKeyedCanvas(context, "2/rankingtool.gif", c);
 }
 

@@ -24,6 +24,21 @@ ArtLabel silverLabel(FontFace* font, double size) {
     return l;
 }
 
+const char* const difficultyNames[4] = {"EASY", "NORMAL", "HARD", "IMPOSSIBLE"};
+
+ArtLabel difficultyLabel(FontFace* font, double size, int difficulty) {
+    const Rgb hues[4][2] = {{hexRgb(0xC8F5B0), leafGreen},
+                            {tealLight, teal},
+                            {goldLight, emberOrange},
+                            {hexRgb(0xFFB0C0), roseRed}};
+    ArtLabel look = goldLabel(font, size);
+    look.top = hues[difficulty & 3][0];
+    look.bottom = hues[difficulty & 3][1];
+    look.align = ArtLeft;
+    look.inset = 8;
+    return look;
+}
+
 void drawArtLabel(cairo_t* cr, const ArtCell& cell, const ArtLabel& look, const std::string& text) {
     cairo_save(cr);
     cairo_rectangle(cr, cell.x, cell.y, cell.w, cell.h);

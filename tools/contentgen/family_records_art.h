@@ -32,6 +32,11 @@ struct ArtLabel {
 ArtLabel goldLabel(FontFace* font, double size);
 ArtLabel silverLabel(FontFace* font, double size);
 
+// The difficulty names, EASY to IMPOSSIBLE, and their look on every screen that names them: gold
+// lettering recoloured green, teal, amber and rose, left-aligned eight pixels in.
+extern const char* const difficultyNames[4];
+ArtLabel difficultyLabel(FontFace* font, double size, int difficulty);
+
 // Draws text in the cell, clipped to it and shrunk to fit its width.
 void drawArtLabel(cairo_t* cr, const ArtCell& cell, const ArtLabel& look, const std::string& text);
 // A dark rounded plate (night blue to deep violet) with a thin border of `edge` and a faint shine.

@@ -222,19 +222,8 @@ int buildDataRoomTool(BuildContext& context) {
         drawArtLabel(cr, {16.0 * (s % 4), 32.0 + 32 * (s / 4), 16, 32}, digit,
                      s == 9 ? "T" : std::to_string(s));
     }
-    const char* names[4] = {"EASY", "NORMAL", "HARD", "IMPOSSIBLE"};
-    const Rgb hues[4][2] = {{hexRgb(0xC8F5B0), leafGreen},
-                            {tealLight, teal},
-                            {goldLight, emberOrange},
-                            {hexRgb(0xFFB0C0), roseRed}};
-    for (int d = 0; d < 4; d++) {
-        ArtLabel look = goldLabel(serif, 18);
-        look.top = hues[d][0];
-        look.bottom = hues[d][1];
-        look.align = ArtLeft;
-        look.inset = 8;
-        drawArtLabel(cr, {128, 32.0 * d, 128, 32}, look, names[d]);
-    }
+    for (int d = 0; d < 4; d++)
+        drawArtLabel(cr, {128, 32.0 * d, 128, 32}, difficultyLabel(serif, 18, d), difficultyNames[d]);
     return writeKeyedCanvas(context, "2/dataroomtool.gif", c);
 }
 

@@ -67,16 +67,10 @@ void labels(cairo_t* cr, FontFace* serif, FontFace* sans) {
         look.inset = 8;
         drawArtLabel(cr, {l.x, l.y, l.w, 32}, look, l.text);
     }
-    const char* names[4] = {"EASY", "NORMAL", "HARD", "IMPOSSIBLE"};
-    const Rgb hues[4][2] = {{hexRgb(0xC8F5B0), leafGreen}, {tealLight, teal}, {goldLight, emberOrange},
-                            {hexRgb(0xFFB0C0), roseRed}};
     for (int d = 0; d < 4; d++) {
-        ArtLabel look = goldLabel(serif, 19);
-        look.top = hues[d][0];
-        look.bottom = hues[d][1];
-        look.align = ArtLeft;
+        ArtLabel look = difficultyLabel(serif, 19, d);
         look.inset = 6;
-        drawArtLabel(cr, {256, (d + 12) * 32.0, 160, 32}, look, names[d]);
+        drawArtLabel(cr, {256, (d + 12) * 32.0, 160, 32}, look, difficultyNames[d]);
     }
 }
 

@@ -25,7 +25,7 @@ DrawCount runCountingDraws(int frames) {
     for (int i = 0; i < frames; i++) {
         GameRandomState before = gameRandom;
         stageEffectsUpdate();
-        int n = drawsBetween(before, gameRandom);
+        int n = drawsBetween(before, gameRandom, 64);
         c.frames += n > 0;
         c.values += n;
     }

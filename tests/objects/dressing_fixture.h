@@ -6,7 +6,7 @@
 #include "objects/dressing.h"
 #include "objects/player.h"
 #include "objects/stage_effects.h"
-#include "shell/game_random.h"
+#include "tests/shell/game_random_draws.h"
 #include "stage/stage_globals.h"
 #include "stage/tile_map.h"
 
@@ -49,17 +49,3 @@ struct DressingStage {
         player.y = y * 65536;
     }
 };
-
-// How many values the generator handed out between two of its states (up to a limit).
-inline int drawsBetween(GameRandomState before, GameRandomState after, int limit = 64) {
-    GameRandomState saved = gameRandom;
-    gameRandom = before;
-    int n = 0;
-    while (n < limit && (gameRandom.x != after.x || gameRandom.y != after.y || gameRandom.z != after.z ||
-                         gameRandom.w != after.w)) {
-        gameRandomNext();
-        n++;
-    }
-    gameRandom = saved;
-    return n;
-}

@@ -5,6 +5,7 @@
 #include "records/ranking.h"
 #include "stage/game_over.h"
 #include "stage/pause.h"
+#include "tests/shell/game_random_draws.h"
 
 namespace {
 
@@ -138,11 +139,7 @@ TEST_F(GameOver, WaitsForTheKnockBackThenDrawsTheLettersStyle) {
     }
     EXPECT_EQ(letters, 8);
     // One style draw, then three (styles 0 and 1) and four more per letter.
-    GameRandomState after = gameRandom;
-    gameRandom = before;
-    int draws = 0;
-    while ((gameRandom.x != after.x || gameRandom.w != after.w) && draws < 100) gameRandomNext(), draws++;
-    EXPECT_EQ(draws, 1 + 8 * (style <= 1 ? 7 : 4));
+    EXPECT_EQ(drawsBetween(before, gameRandom, 100), 1 + 8 * (style <= 1 ? 7 : 4));
 }
 
 TEST_F(GameOver, ContinueAndTitleAreConfirmedWithUpAndDown) {

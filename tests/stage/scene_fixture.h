@@ -2,24 +2,10 @@
 #pragma once
 #include "graphics/clip.h"
 #include "graphics/surface.h"
-#include "shell/game_random.h"
+#include "tests/shell/game_random_draws.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
-
-// How many draws lead from `before` to `after` (limit when it is more).
-inline int sceneDrawsBetween(GameRandomState before, GameRandomState after, int limit = 100000) {
-    GameRandomState saved = gameRandom;
-    gameRandom = before;
-    int n = 0;
-    while (n < limit && (gameRandom.x != after.x || gameRandom.y != after.y || gameRandom.z != after.z ||
-                         gameRandom.w != after.w)) {
-        gameRandomNext();
-        n++;
-    }
-    gameRandom = saved;
-    return n;
-}
 
 // A 640×480 surface whose every pixel is non-zero and tells its position.
 class PatternedScreen : public ::testing::Test {

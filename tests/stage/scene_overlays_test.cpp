@@ -25,7 +25,7 @@ class Overlays : public PatternedScreen {
         addScreenOverlay(kind, 1, x, y, c, d, amount, colour);
         GameRandomState before = gameRandom;
         drawScreenOverlays(bits, pitch);
-        return sceneDrawsBetween(before, gameRandom);
+        return drawsBetween(before, gameRandom);
     }
     int changedPixels() const {
         int n = 0;

@@ -37,7 +37,7 @@ TEST_F(StageTitleSequence, SetUpDrawsFourteenCodeCellsAndStartsOffScreen) {
         expected[i] = (int8_t)(gameRandomNext() & 15);
     gameRandom = seeded;
     stageTitleInit(); // replaces the record made by SetUp, from the same seed
-    EXPECT_EQ(sceneDrawsBetween(seeded, gameRandom), 14);
+    EXPECT_EQ(drawsBetween(seeded, gameRandom), 14);
     ASSERT_NE(title(), nullptr);
     EXPECT_EQ(stageTitleList.first()->next, nullptr); // one record only
     const StageTitle& t = *title();
@@ -57,7 +57,7 @@ TEST_F(StageTitleSequence, EveryUpdateDrawsFourteenAndCellsSettleOneByOne) {
     for (int t = 0; t < 600; t++) {
         GameRandomState before = gameRandom;
         stageTitleUpdate();
-        ASSERT_EQ(sceneDrawsBetween(before, gameRandom), 14) << t;
+        ASSERT_EQ(drawsBetween(before, gameRandom), 14) << t;
         const StageTitle& s = *title();
         // Cell i settles on the update after t = 30 + 16i.
         for (int i = 0; i < 14; i++) {
@@ -96,7 +96,7 @@ TEST_F(StageTitleSequence, TheSixHundredAndFirstUpdateHandsOverWithFortyTwoSpark
     GameRandomState before = gameRandom;
     stageTitleUpdate();
     // 14 for the code line, then per sparkle one for its cell and effectSpawn's own seven.
-    EXPECT_EQ(sceneDrawsBetween(before, gameRandom), 14 + 42 * 8);
+    EXPECT_EQ(drawsBetween(before, gameRandom), 14 + 42 * 8);
     EXPECT_EQ(stagePhase, PhaseAction);
     EXPECT_EQ(title(), nullptr);
     int sparkles = 0;
@@ -106,7 +106,7 @@ TEST_F(StageTitleSequence, TheSixHundredAndFirstUpdateHandsOverWithFortyTwoSpark
     EXPECT_EQ(popupCount, 1); // the difficulty announcement
     GameRandomState after = gameRandom;
     stageTitleUpdate(); // later updates find no record
-    EXPECT_EQ(sceneDrawsBetween(after, gameRandom), 0);
+    EXPECT_EQ(drawsBetween(after, gameRandom), 0);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdio>
 
+TransitionFunction transitionProc;
+
 // Start-up to shutdown.
 Surface* changeBg;
 Surface* changeDoor;

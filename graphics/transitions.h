@@ -4,6 +4,12 @@
 
 struct Surface;
 
+// Called each frame after the scene drew: 0 running, 1 an opening transition finished, 2 a
+// closing transition finished.
+typedef int (*TransitionFunction)();
+// The running screen transition, or null; set by the scenes, cleared by the transition at its end.
+extern TransitionFunction transitionProc;
+
 // Pictures of the transitions, loaded by transitionsLoad at start-up and released at shutdown.
 extern Surface* changeBg;       // "1/changebg.ehf": 640×480 pictures stacked, picture n at y = 480·n
 extern Surface* changeDoor;     // "1/changedoor.ehf": the left and right doors as the two halves
@@ -11,7 +17,7 @@ extern Surface* changeWait;     // "1/changejustamoment.foi": shown while a scen
 extern Surface* changeSnapshot; // 640×480 copy of the old picture for shrink, shatter, crumble, switchOff
 
 // State of the running transition. A scene sets the values its transition reads just before it
-// stores the procedure in transitionProc (shell/scene.h); the transition then advances them.
+// stores the procedure in transitionProc; the transition then advances them.
 extern int32_t transitionCounter; // frame or position counter
 extern int32_t transitionLevel;   // blend level, 16.16
 extern uint16_t transitionColour; // fill colour, RGB 5-6-5

@@ -2,7 +2,7 @@
 // that end with their scope, bounds of source rectangles, and loading a picture at start-up.
 #pragma once
 #include "graphics/surface.h"
-#include "shell/scene.h"
+#include "graphics/transitions.h"
 
 #include <cstdint>
 

@@ -6,7 +6,6 @@
 SceneFunction SceneProc = firstSceneStart;
 SceneFunction sceneRelease;
 SceneFunction previousScene;
-TransitionFunction transitionProc;
 
 int firstSceneStart() {
     return openingStart();

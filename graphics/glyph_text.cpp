@@ -5,7 +5,6 @@
 #include "graphics/blit_fill.h"
 #include "graphics/glyph_table.h"
 #include "graphics/surface.h"
-#include "stage/popup.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -99,7 +98,8 @@ static int drawMarkup(uint16_t* canvas, int canvasPitch, const uint16_t* font, i
     return silent;
 }
 
-int renderGlyphText(int32_t x, int32_t y, uint16_t colour, const char* format, ...) {
+int renderGlyphText(Surface* canvasSurface, Surface* fontSurface, int32_t x, int32_t y, uint16_t colour,
+                    const char* format, ...) {
     char text[256];
     va_list args;
     va_start(args, format);
@@ -108,13 +108,13 @@ int renderGlyphText(int32_t x, int32_t y, uint16_t colour, const char* format, .
     int length = (int)std::strlen(text);
     uint16_t *canvas, *font;
     int canvasPitch, fontPitch;
-    if (!surfaceLock(popupCache, &canvas, &canvasPitch)) return length;
-    if (!surfaceLock(popupFont, &font, &fontPitch)) {
-        surfaceUnlock(popupCache);
+    if (!surfaceLock(canvasSurface, &canvas, &canvasPitch)) return length;
+    if (!surfaceLock(fontSurface, &font, &fontPitch)) {
+        surfaceUnlock(canvasSurface);
         return length;
     }
     int silent = drawMarkup(canvas, canvasPitch, font, fontPitch, x, y, colour, text);
-    surfaceUnlock(popupFont);
-    surfaceUnlock(popupCache);
+    surfaceUnlock(fontSurface);
+    surfaceUnlock(canvasSurface);
     return silent;
 }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+struct Surface;
+
 // Formats like printf into a 128-byte buffer and draws each character c (32 … 126) with
 // blitKeyed as the 16×16 cell c − 32 of font (16 cells a row), the first at (x, y), each next
 // 16 pixels to the right. Other bytes draw nothing but keep their column. No markup, no wrapping.
@@ -30,12 +32,12 @@ int glyphNext(GlyphCursor* cursor, GlyphStep* step);
 // bytes, the zero included). Returns 0, or 1 with out empty when the text has fewer glyphs.
 int glyphTextPart(const char* markup, int glyph, char* out, size_t size);
 
-// Formats into a buffer and draws the markup text into popupCache with the 32×32 cells of
-// popupFont: for each glyph (not a combining mark) the 32×32 cell at the pen is first cleared to
-// 0, then the glyph is tinted in colour and the pen moves 32 pixels right; a combining mark
-// steps back 32 pixels and draws over the glyph before it. Returns the number of bytes that drew
-// no cell of their own, so the width drawn is (length − result) × 32. The caller sets the clip
-// rectangle to (0, 0, 1024, 1024) around the call. Draws nothing, and returns the whole length,
-// when the surfaces are missing.
-int renderGlyphText(int32_t x, int32_t y, uint16_t colour, const char* format, ...)
-    __attribute__((format(printf, 4, 5)));
+// Formats into a buffer and draws the markup text into canvas (the pop-up cache) with the 32×32
+// cells of font (the pop-up font): for each glyph (not a combining mark) the 32×32 cell at the
+// pen is first cleared to 0, then the glyph is tinted in colour and the pen moves 32 pixels
+// right; a combining mark steps back 32 pixels and draws over the glyph before it. Returns the
+// number of bytes that drew no cell of their own, so the width drawn is (length − result) × 32.
+// The caller sets the clip rectangle to (0, 0, 1024, 1024) around the call. Draws nothing, and
+// returns the whole length, when a surface is missing.
+int renderGlyphText(Surface* canvas, Surface* font, int32_t x, int32_t y, uint16_t colour, const char* format,
+                    ...) __attribute__((format(printf, 6, 7)));

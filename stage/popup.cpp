@@ -88,7 +88,7 @@ void popupAdd(const char* text, uint16_t colour, int32_t mode, int32_t speed, in
     popupCount++;
     int32_t left = clipLeft, top = clipTop, right = clipRight, bottom = clipBottom;
     setClipRect(1024, 1024);
-    int silent = renderGlyphText(0, slot * 32, colour, "%s", text);
+    int silent = renderGlyphText(popupCache, popupFont, 0, slot * 32, colour, "%s", text);
     clipLeft = left, clipTop = top, clipRight = right, clipBottom = bottom;
     // renderGlyphText formats into 256 bytes; a row holds 32 glyphs.
     int32_t length = (int32_t)std::min<size_t>(std::strlen(text), 255);

@@ -94,7 +94,7 @@ class RenderGlyphText : public ::testing::Test {
 
 TEST_F(RenderGlyphText, DrawsEachGlyphAtThePenAndCountsSilentBytes) {
     // One mode mark and four other bytes: 3 silent bytes, a banner (7 − 3) × 32 = 128 wide.
-    EXPECT_EQ(renderGlyphText(0, 64, 0x07E0, "!$B%s", "AB\xA6\xA7"), 3);
+    EXPECT_EQ(renderGlyphText(popupCache, popupFont, 0, 64, 0x07E0, "!$B%s", "AB\xA6\xA7"), 3);
     const std::vector<int> expected = {33, 34, 294, 295};
     for (int i = 0; i < 4; i++)
         EXPECT_EQ(codedCellAt(popupCache, i * 32, 64), expected[i]) << "glyph " << i;
@@ -108,7 +108,7 @@ TEST_F(RenderGlyphText, ClearsUnderGlyphsButNotUnderCombiningMarks) {
         for (int x = 0; x < 128; x++)
             popupCache->pixels[y * popupCache->pitch + x] = 0x1234;
     // A kana byte of page H with the voiced mark: one cell holds both; "Z" comes next.
-    EXPECT_EQ(renderGlyphText(0, 0, 0xFFFF,
+    EXPECT_EQ(renderGlyphText(popupCache, popupFont, 0, 0, 0xFFFF,
                               "!$H\xB0\xDE"
                               "Z"),
               4);
@@ -125,7 +125,7 @@ TEST_F(RenderGlyphText, ClearsUnderGlyphsButNotUnderCombiningMarks) {
 
 TEST_F(RenderGlyphText, WithoutSurfacesNothingIsDrawnAndNothingCountsAsDrawn) {
     popupRelease();
-    EXPECT_EQ(renderGlyphText(0, 0, 0xFFFF, "%s", "ABC"), 3);
+    EXPECT_EQ(renderGlyphText(popupCache, popupFont, 0, 0, 0xFFFF, "%s", "ABC"), 3);
 }
 
 TEST(DrawText, FormatsAndDrawsPlainCells) {

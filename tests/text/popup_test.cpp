@@ -216,7 +216,7 @@ TEST_F(PopupLoad, DoublesTheTalkFontFromTheGameArchive) {
     surfaceRelease(&talk);
     // A message renders from it: "A" draws ink, the space none.
     setClipRect(1024, 1024);
-    EXPECT_EQ(renderGlyphText(0, 0, 0xFFFF, "A "), 0);
+    EXPECT_EQ(renderGlyphText(popupCache, popupFont, 0, 0, 0xFFFF, "A "), 0);
     int ink = 0, blank = 0;
     for (int y = 0; y < 32; y++)
         for (int x = 0; x < 32; x++) {

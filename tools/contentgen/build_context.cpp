@@ -93,15 +93,20 @@ int writePictureJpeg(BuildContext& context, const std::string& entry, const Pict
     return writeEntry(context, entry, bytes);
 }
 
-int readSource(BuildContext& context, const std::string& relative, std::string* out) {
-    std::ifstream file(context.sourceDir / relative, std::ios::binary);
-    if (!file) {
-        buildFailure(context, relative, "cannot read " + (context.sourceDir / relative).string());
-        return 1;
-    }
+int readWhole(const fs::path& path, std::string* out) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return 1;
     std::ostringstream text;
     text << file.rdbuf();
     *out = text.str();
+    return 0;
+}
+
+int readSource(BuildContext& context, const std::string& relative, std::string* out) {
+    if (readWhole(context.sourceDir / relative, out) != 0) {
+        buildFailure(context, relative, "cannot read " + (context.sourceDir / relative).string());
+        return 1;
+    }
     context.claimedSources.insert(relative);
     return 0;
 }

@@ -33,6 +33,8 @@ int writeEntry(BuildContext& context, const std::string& entry, const std::vecto
 
 // The text of the archive's texts.txt under `key`; reports and counts a failure when missing.
 std::string textOf(BuildContext& context, const std::string& key);
+// Reads a file whole, reporting nothing. Returns 0, or 1 when it cannot be opened.
+int readWhole(const std::filesystem::path& path, std::string* out);
 // Reads content/<archive>/<relative> whole and marks it as used. Returns 0 or 1.
 int readSource(BuildContext& context, const std::string& relative, std::string* out);
 // The source files under content/<archive>/ whose names end in `suffix`, relative to that

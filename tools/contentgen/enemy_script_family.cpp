@@ -4,8 +4,6 @@
 // (2/action/enemy/e0a.txt, eta.txt). Pattern and bullet names come from
 // content/stages/enemy_names.txt; spawn points must lie on the stage's map when it has one.
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "tools/contentgen/enemy_script_source.h"
 #include "tools/contentgen/families.h"
@@ -13,15 +11,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-int readWhole(const fs::path& path, std::string* out) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return 1;
-    std::ostringstream text;
-    text << file.rdbuf();
-    *out = text.str();
-    return 0;
-}
 
 // Width and height in tiles of a map source: the rows after "grid", as wide as the first.
 void mapSize(const fs::path& map, int* width, int* height) {

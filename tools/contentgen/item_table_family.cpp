@@ -1,8 +1,6 @@
 // The rare-item tables and gimmick scripts of every stage: content/stages/<letter>/items.txt and
 // gimmicks.txt compiled against the stage's map size; a stage without a source gets an empty
 // file, so that every stage the game can start finds its table and its script.
-#include <fstream>
-#include <sstream>
 
 #include "tools/contentgen/families.h"
 #include "tools/contentgen/gimmick_script_source.h"
@@ -14,15 +12,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char stageLetters[10] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', 't'};
-
-int readWhole(const fs::path& path, std::string* out) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return 1;
-    std::ostringstream text;
-    text << file.rdbuf();
-    *out = text.str();
-    return 0;
-}
 
 // The stage's map size in tiles, 0 × 0 when the stage has no ground yet. Returns 0 or 1.
 int stageMapSize(BuildContext& context, const std::string& letter, int* width, int* height) {

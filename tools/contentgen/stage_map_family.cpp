@@ -5,8 +5,6 @@
 #include "tools/contentgen/stage_map_source.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -14,15 +12,6 @@ namespace {
 
 bool isStageLetter(const std::string& name) {
     return name.size() == 1 && ((name[0] >= '0' && name[0] <= '8') || name[0] == 't');
-}
-
-int readWhole(const fs::path& path, std::string* out) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return 1;
-    std::ostringstream text;
-    text << file.rdbuf();
-    *out = text.str();
-    return 0;
 }
 
 // Compiles one stage folder. Returns 0 or 1 after reporting.

@@ -1,5 +1,6 @@
-// Shared by the pause, game-over and stage clear tests: the tutorial loaded and set up over the
-// generated data in a scratch folder, with frames of one phase run by hand.
+// Shared by the stage scene, pause, game-over and stage clear tests: the tutorial over the
+// generated data in a scratch folder, and for the menus and the clear, loaded and set up with
+// frames of one phase run by hand.
 #pragma once
 #include "frontend/title.h"
 #include "graphics/clip.h"
@@ -33,10 +34,14 @@ inline uint32_t seedEleven() {
     return 11;
 }
 
-class TutorialStage : public ::testing::Test {
+// The generated data linked into a scratch folder named after the test and made the current
+// folder; the sound, the archives, the back buffer, the effect sheet, the sine table and the
+// replay file as the program's start leaves them; the tutorial at Easy chosen from the title,
+// its live seed from `seed`. closeTutorial releases the scene and undoes the rest.
+class TutorialFolder : public ::testing::Test {
   protected:
     fs::path previousFolder, root;
-    void SetUp() override {
+    void openTutorial(uint32_t (*seed)()) {
         previousFolder = fs::current_path();
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root = fs::temp_directory_path() /
@@ -47,38 +52,28 @@ class TutorialStage : public ::testing::Test {
         for (const char* name : {"1.bzo", "2.bzo", "5.bzo", "3/skovb11.oto", "3/skovb15.oto"})
             fs::create_symlink(generated / name, root / "data" / name);
         fs::current_path(root);
-        headlessConfigure(HeadlessConfig());
         ASSERT_EQ(soundInit(), 0);
         ASSERT_EQ(archiveOpen(&systemArchive, "data/1.bzo"), 0);
         ASSERT_EQ(archiveOpen(&gameArchive, "data/2.bzo"), 0);
         ASSERT_EQ(surfaceCreate(&backBuffer, 640, 480), 0);
         ASSERT_EQ(effectLoad(), 0);
-        ASSERT_EQ(transitionsLoad(), 0);
         sinTableBuild();
         setClipRect(640, 480);
         replayFileEnsure();
-        stageSeedSource = seedEleven;
+        stageSeedSource = seed;
         replayListScene = nullptr;
-        replayPlayback = 0;
         stageNo = 9;
         difficulty = DifficultyEasy;
         stageExitRequest = ExitNone;
         previousScene = titleStart;
         SceneProc = StageStart;
         padHeld = padPressed = padReleased = 0;
-        ASSERT_EQ(StageStart(), 0);
-        ASSERT_EQ(StageSetup(), 0);
-        transitionProc = nullptr;
-        stagePhase = PhaseAction;
     }
-    void TearDown() override {
-        transitionProc = nullptr;
-        stageExitRequest = ExitToTitle;
+    void closeTutorial() {
         if (sceneRelease != nullptr) sceneRelease();
         sceneRelease = nullptr;
-        replayPlayback = 0;
+        transitionProc = nullptr;
         stageMusicRelease();
-        transitionsRelease();
         effectRelease();
         surfaceRelease(&backBuffer);
         archiveClose(&gameArchive);
@@ -87,6 +82,28 @@ class TutorialStage : public ::testing::Test {
         padHeld = padPressed = padReleased = 0;
         fs::current_path(previousFolder);
         fs::remove_all(root);
+    }
+};
+
+class TutorialStage : public TutorialFolder {
+  protected:
+    void SetUp() override {
+        headlessConfigure(HeadlessConfig());
+        openTutorial(seedEleven);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(transitionsLoad(), 0);
+        replayPlayback = 0;
+        ASSERT_EQ(StageStart(), 0);
+        ASSERT_EQ(StageSetup(), 0);
+        transitionProc = nullptr;
+        stagePhase = PhaseAction;
+    }
+    void TearDown() override {
+        transitionProc = nullptr;
+        stageExitRequest = ExitToTitle;
+        closeTutorial();
+        replayPlayback = 0;
+        transitionsRelease();
     }
     // One frame of the running phase with `pressed` new and `held` down.
     void frame(PadBits pressed = 0, PadBits held = 0) {

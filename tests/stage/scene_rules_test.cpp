@@ -1,5 +1,6 @@
 // The stage scene over the generated data: start, set-up, the stage title phase with and without
 // Ctrl, a retry and the next-scene rules of the release.
+#include "clear_fixture.h"
 #include "frontend/title.h"
 #include "graphics/effects.h"
 #include "graphics/transitions.h"
@@ -73,49 +74,10 @@ uint32_t seedSeven() {
 }
 
 // The tutorial started over the generated data in a scratch folder, as the title would start it.
-class TutorialScene : public ::testing::Test {
+class TutorialScene : public clear_fixture::TutorialFolder {
   protected:
-    fs::path previousFolder, root;
-    void SetUp() override {
-        previousFolder = fs::current_path();
-        root = fs::temp_directory_path() / ("vantor-scene-" + std::to_string(getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root / "data" / "3");
-        fs::path generated = fs::path(VANTOR_DATA_ROOT) / "data";
-        for (const char* name : {"1.bzo", "2.bzo", "5.bzo", "3/skovb11.oto", "3/skovb15.oto"})
-            fs::create_symlink(generated / name, root / "data" / name);
-        fs::current_path(root);
-        ASSERT_EQ(soundInit(), 0);
-        ASSERT_EQ(archiveOpen(&systemArchive, "data/1.bzo"), 0);
-        ASSERT_EQ(archiveOpen(&gameArchive, "data/2.bzo"), 0);
-        ASSERT_EQ(surfaceCreate(&backBuffer, 640, 480), 0);
-        ASSERT_EQ(effectLoad(), 0);
-        sinTableBuild();
-        setClipRect(640, 480);
-        replayFileEnsure();
-        stageSeedSource = seedSeven;
-        replayListScene = nullptr;
-        stageNo = 9;
-        difficulty = DifficultyEasy;
-        stageExitRequest = ExitNone;
-        previousScene = titleStart;
-        SceneProc = StageStart;
-        padHeld = padPressed = padReleased = 0;
-    }
-    void TearDown() override {
-        if (sceneRelease != nullptr) sceneRelease();
-        sceneRelease = nullptr;
-        transitionProc = nullptr;
-        stageMusicRelease();
-        effectRelease();
-        surfaceRelease(&backBuffer);
-        archiveClose(&gameArchive);
-        archiveClose(&systemArchive);
-        soundShutdown();
-        padHeld = 0;
-        fs::current_path(previousFolder);
-        fs::remove_all(root);
-    }
+    void SetUp() override { openTutorial(seedSeven); }
+    void TearDown() override { closeTutorial(); }
     void startAndSetUp() {
         ASSERT_EQ(StageStart(), 0);
         ASSERT_EQ(SceneProc, StageSetup);

@@ -15,6 +15,8 @@
 
 #include <unistd.h>
 
+#include "tests/shell/headless_report.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -55,21 +57,7 @@ class FrontRoomsRun : public ::testing::Test {
                               keys + " --frames " + std::to_string(frames) + " --report 2>/dev/null";
         return popen(command.c_str(), "r");
     }
-    static std::map<std::string, std::string> finish(FILE* pipe) {
-        std::map<std::string, std::string> report;
-        if (pipe == nullptr) return report;
-        std::string out;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-            out = buffer;
-        pclose(pipe);
-        std::istringstream fields(out);
-        for (std::string field; fields >> field;) {
-            const size_t eq = field.find('=');
-            if (eq != std::string::npos) report[field.substr(0, eq)] = field.substr(eq + 1);
-        }
-        return report;
-    }
+    static std::map<std::string, std::string> finish(FILE* pipe) { return headlessReportOf(pipe); }
     static std::vector<int32_t> settings(const fs::path& folder) {
         std::ifstream in(folder / "data" / "5.bzo", std::ios::binary);
         std::vector<int32_t> fields;

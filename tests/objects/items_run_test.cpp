@@ -11,19 +11,11 @@
 
 #include <unistd.h>
 
+#include "tests/shell/headless_report.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::map<std::string, std::string> reportOf(const std::string& out) {
-    std::map<std::string, std::string> report;
-    std::istringstream fields(out);
-    for (std::string field; fields >> field;) {
-        const size_t eq = field.find('=');
-        if (eq != std::string::npos) report[field.substr(0, eq)] = field.substr(eq + 1);
-    }
-    return report;
-}
 
 TEST(ItemsRun, TheCommittedRunPicksUpTheTutorialsRareItems) {
     // A data folder of links to the generated files, so the run's own files stay in the test's.
@@ -44,7 +36,7 @@ TEST(ItemsRun, TheCommittedRunPicksUpTheTutorialsRareItems) {
         last = buffer;
     pclose(pipe);
     fs::remove_all(root);
-    auto report = reportOf(last);
+    auto report = headlessReportFields(last);
     ASSERT_EQ(report["scene"], "stage") << last;
     ASSERT_EQ(report["cleared"], "yes")
         << "the replay no longer clears the tutorial: run scripts/make-replays and commit its files\n"

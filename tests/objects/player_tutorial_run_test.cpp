@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "tests/shell/headless_report.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -43,20 +45,7 @@ class PlayerTutorialRun : public ::testing::Test {
         return popen((command + " 2>/dev/null").c_str(), "r");
     }
     // The key=value pairs of the run's last line.
-    static std::map<std::string, std::string> finish(FILE* pipe) {
-        std::map<std::string, std::string> report;
-        if (pipe == nullptr) return report;
-        std::string out;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out = buffer;
-        pclose(pipe);
-        std::istringstream fields(out);
-        for (std::string field; fields >> field;) {
-            const size_t eq = field.find('=');
-            if (eq != std::string::npos) report[field.substr(0, eq)] = field.substr(eq + 1);
-        }
-        return report;
-    }
+    static std::map<std::string, std::string> finish(FILE* pipe) { return headlessReportOf(pipe); }
 };
 
 } // namespace

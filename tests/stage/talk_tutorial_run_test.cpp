@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include "tests/shell/headless_report.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -36,21 +38,6 @@ FILE* startRun(const RunFolder& folder, const std::string& keys, int frames) {
     return popen(command.c_str(), "r");
 }
 
-std::map<std::string, std::string> reportOf(FILE* pipe) {
-    std::map<std::string, std::string> report;
-    if (pipe == nullptr) return report;
-    std::string last;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) last = buffer;
-    pclose(pipe);
-    std::istringstream fields(last);
-    for (std::string field; fields >> field;) {
-        size_t eq = field.find('=');
-        if (eq != std::string::npos) report[field.substr(0, eq)] = field.substr(eq + 1);
-    }
-    return report;
-}
-
 } // namespace
 
 TEST(TalkTutorialRun, TheTalksAreReadWithZAndTheLastOneClearsTheStage) {
@@ -67,8 +54,8 @@ TEST(TalkTutorialRun, TheTalksAreReadWithZAndTheLastOneClearsTheStage) {
     RunFolder readFolder("read"), stalledFolder("stalled");
     FILE* readRun = startRun(readFolder, keys, 5000);
     FILE* stalledRun = startRun(stalledFolder, stalled.string(), 1500);
-    auto read = reportOf(readRun);
-    auto stuck = reportOf(stalledRun);
+    auto read = headlessReportOf(readRun);
+    auto stuck = headlessReportOf(stalledRun);
     fs::remove(stalled);
     ASSERT_EQ(read["scene"], "stage");
     EXPECT_EQ(read["cleared"], "yes");

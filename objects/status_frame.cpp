@@ -13,6 +13,7 @@
 #include "platform/audio.h"
 #include "resources/archive.h"
 #include "shell/settings.h"
+#include "stage/stage_sounds.h"
 
 ObjectList frameEffects;
 
@@ -41,16 +42,6 @@ struct Locked {
     Locked& operator=(const Locked&) = delete;
 };
 
-int loadSound(SoundClip* clip, const char* name) {
-    if (archiveLoad(&gameArchive, name) != 0 ||
-        soundClipCreate(clip, gameArchive.lastData, gameArchive.lastSize) != 0) {
-        std::fprintf(stderr, "vantor: the sound %s is missing or damaged\n", name);
-        return 1;
-    }
-    soundSetVolume(*clip, seVolume);
-    return 0;
-}
-
 // Restores columns x0 … x1 − 1 of dst (all rows up to h) from art.
 void restoreColumns(const Locked& dst, Surface* art, int32_t x0, int32_t x1, int32_t h) {
     Locked src(art);
@@ -78,11 +69,11 @@ int frameLoad() {
     if (pictureLoad(&gameArchive, "2/action/flame/flame01.gif", &barArt, 560, 40) != 0) return 1;
     if (pictureLoad(&gameArchive, "2/action/flame/flametool.gif", &frameTool, 224, 128) != 0) return 1;
     if (frameEffectsLoad() != 0) return 1;
-    if (loadSound(&plusSound[0], "2/action/flame/plus0.oto") != 0) return 1;
+    if (stageEffectClipLoad(&plusSound[0], "2/action/flame/plus0.oto") != 0) return 1;
     plusSound[1] = platformSoundDuplicate(plusSound[0]);
     plusSound[2] = platformSoundDuplicate(plusSound[0]);
-    if (loadSound(&breakSound, "2/action/flame/break0.oto") != 0) return 1;
-    return loadSound(&healSound, "2/action/flame/heel0.oto");
+    if (stageEffectClipLoad(&breakSound, "2/action/flame/break0.oto") != 0) return 1;
+    return stageEffectClipLoad(&healSound, "2/action/flame/heel0.oto");
 }
 
 void frameRelease() {

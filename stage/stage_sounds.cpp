@@ -26,6 +26,16 @@ int stageSoundsLoad() {
     return 0;
 }
 
+int stageEffectClipLoad(SoundClip* clip, const char* name) {
+    if (archiveLoad(&gameArchive, name) != 0 ||
+        soundClipCreate(clip, gameArchive.lastData, gameArchive.lastSize) != 0) {
+        std::fprintf(stderr, "vantor: the sound %s is missing or damaged\n", name);
+        return 1;
+    }
+    soundSetVolume(*clip, seVolume);
+    return 0;
+}
+
 void stageSoundsRelease() {
     for (SoundClip& clip : stageSounds)
         soundClipRelease(&clip);

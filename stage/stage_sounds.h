@@ -21,5 +21,8 @@ extern SoundClip stageSounds[StageSoundCount];
 // Returns 0, or 1 at the first that is missing (named on stderr).
 int stageSoundsLoad();
 void stageSoundsRelease();
+// For the stage objects' own sounds: loads the named clip of the game archive at the effect
+// volume. Returns 0, or 1 when it is missing or damaged (named on stderr).
+int stageEffectClipLoad(SoundClip* clip, const char* name);
 // Rewinds and plays one of them (nothing for an id outside the table).
 void stageSoundPlay(int id);

@@ -194,13 +194,7 @@ int dataRoomStart() {
 int dataRoomLoader() {
     if (loadPictures() != 0) return 0;
     if (loaderStopped()) return 0;
-    if (popupLoad() != 0) {
-        std::fprintf(
-            stderr,
-            "vantor: cannot make the pop-up font from the talk font; the data folder is incomplete\n");
-        loaderFail();
-        return 0;
-    }
+    if (popupLoadInLoader() != 0) return 0;
     effectsClear();
     popupClear();
     pageChange = 0;

@@ -198,13 +198,7 @@ int optionLoader() {
     if (loaderPicture(&gameArchive, "2/optionbg.gif", &optionBg, 640, 480)) return 0;
     if (loaderPicture(&gameArchive, "2/optiontool.gif", &optionTool, 512, 64)) return 0;
     if (loaderStopped()) return 0;
-    if (popupLoad() != 0) {
-        std::fprintf(
-            stderr,
-            "vantor: cannot make the pop-up font from the talk font; the data folder is incomplete\n");
-        loaderFail();
-        return 0;
-    }
+    if (popupLoadInLoader() != 0) return 0;
     optionCursor = new OptionCursor{440 * 65536, optionMusicRow, 0, optionDotStartX, optionDotStartY};
     decorateBackground();
     effectsClear();

@@ -7,8 +7,10 @@
 #include "graphics/picture.h"
 #include "graphics/surface.h"
 #include "resources/archive.h"
+#include "shell/loader.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 Surface* popupFont;
@@ -46,6 +48,14 @@ int popupLoad() {
     doubleInto(talkFont, popupFont);
     surfaceRelease(&talkFont);
     return 0;
+}
+
+int popupLoadInLoader() {
+    if (popupLoad() == 0) return 0;
+    std::fprintf(stderr,
+                 "vantor: cannot make the pop-up font from the talk font; the data folder is incomplete\n");
+    loaderFail();
+    return 1;
 }
 
 // The first cache row from popupNextSlot on that no live message shows, so that a message on

@@ -37,6 +37,9 @@ extern ObjectList popupList;  // live messages, newest first
 // thread: it touches neither the clip rectangle nor the back buffer. Returns 0, or 1 when the
 // picture is missing or a surface cannot be made (nothing is then left allocated).
 int popupLoad();
+// popupLoad in a front-end scene's loader procedure: when it fails, says so on stderr and marks
+// the loader as failed. Returns 0 or 1.
+int popupLoadInLoader();
 // Adds a message: text in glyph markup, colour RGB 5-6-5, mode a PopupMode; speed is read by the
 // sliding modes, x and y by PopupStill. Dropped while 32 messages are alive. Main thread only
 // (it sets the clip rectangle while it renders).

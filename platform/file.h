@@ -29,3 +29,9 @@ int platformFileReadWhole(const char* path, std::vector<uint8_t>* out, uintmax_t
 // the old file untouched and no ".new" left behind.
 int platformFileWriteNew(const char* path, const void* bytes, size_t size);
 int platformFileCommitNew(const char* path);
+
+// Makes the file at path with the given contents unless a file is already there; never replaces
+// one. The bytes go to a copy named for this process and are linked into place, so that two
+// programs making the same file at once both see it made whole. Returns 0 when a file is at path
+// afterwards (made here or by another program), 1 when it cannot be made.
+int platformFileCreate(const char* path, const void* bytes, size_t size);

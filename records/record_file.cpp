@@ -30,7 +30,8 @@ void recordFileEnsure(const char* path, size_t size) {
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
     std::vector<unsigned char> zeros(size, 0);
-    if (platformFileWriteNew(path, zeros.data(), zeros.size()) != 0 || platformFileCommitNew(path) != 0)
+    // Another program (a second copy of the game) may be making the same file at this moment.
+    if (platformFileCreate(path, zeros.data(), zeros.size()) != 0)
         std::fprintf(stderr, "vantor: cannot create %s (is the data folder writable?)\n", path);
 }
 

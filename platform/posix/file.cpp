@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/types.h>
+
 namespace {
 
 std::string newPath(const char* path) {
@@ -112,6 +114,34 @@ int platformFileCommitNew(const char* path) {
     }
     // The rename is an entry in the folder: flushing the folder makes it durable. A file system
     // that cannot sync folders still has the new file in place, so that is not a failure.
+    int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return 0;
+}
+
+int platformFileCreate(const char* path, const void* bytes, size_t size) {
+    std::string temporary = std::string(path) + "." + std::to_string((long)::getpid()) + ".new";
+    ::unlink(temporary.c_str());
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) return 1;
+    bool written = writeAll(fd, bytes, size) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    bool placed = false;
+    if (written) {
+        if (::link(temporary.c_str(), path) == 0 || errno == EEXIST) {
+            placed = true;
+        } else if (errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) {
+            // A file system without hard links: a rename can still put the copy in place, and a
+            // file another program made just before is as good as ours (both are the same bytes).
+            struct stat info;
+            placed = ::stat(path, &info) == 0 || ::rename(temporary.c_str(), path) == 0;
+        }
+    }
+    ::unlink(temporary.c_str());
+    if (!placed) return 1;
     int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);

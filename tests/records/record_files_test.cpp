@@ -1,4 +1,5 @@
 // The score and replay files: creation, block reads and writes, and writes that survive a crash.
+#include "platform/file.h"
 #include "platform/headless/headless.h"
 #include "records/record_file.h"
 #include "records/replay_file.h"
@@ -78,6 +79,41 @@ TEST_F(RecordFiles, MissingFilesAreCreatedZeroFilledAndExistingOnesKept) {
     scoreFileEnsure();
     EXPECT_EQ(fileBytes(scorePath), kept);
     EXPECT_TRUE(boxes().empty());
+}
+
+// Two copies of the game started together both make the missing files: each must find them made
+// whole, say nothing, and leave no copy of its own behind. Eight processes race over twenty rounds.
+TEST_F(RecordFiles, ProgramsMakingTheSameFileAtOnceAllSucceed) {
+    fs::create_directories("data/7");
+    for (int round = 0; round < 20; round++) {
+        fs::remove(scorePath);
+        int gate[2];
+        ASSERT_EQ(pipe(gate), 0);
+        std::vector<pid_t> children;
+        for (int child = 0; child < 8; child++) {
+            pid_t pid = fork();
+            if (pid == 0) {
+                close(gate[1]);
+                char go;
+                (void)!read(gate[0], &go, 1); // returns when the parent closes its end
+                std::vector<uint8_t> zeros(12800, 0);
+                _exit(platformFileCreate(scorePath, zeros.data(), zeros.size()));
+            }
+            children.push_back(pid);
+        }
+        close(gate[0]);
+        close(gate[1]);
+        int failures = 0;
+        for (pid_t pid : children) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            failures += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        }
+        EXPECT_EQ(failures, 0) << "round " << round;
+        EXPECT_EQ(fileBytes(scorePath), std::vector<uint8_t>(12800, 0));
+    }
+    for (const auto& entry : fs::directory_iterator("data/7"))
+        EXPECT_EQ(entry.path().filename(), "kovscore.dat");
 }
 
 // A record file that is there but cannot be opened just now is never replaced by an empty one: the

@@ -1,9 +1,11 @@
-// The stage clear: the bonus arithmetic, the Ctrl speed-up, the end of a replay's tally and the
-// replay save dialog of a live run.
+// The stage clear: the bonus arithmetic, the chime, the Ctrl speed-up, the end of a replay's tally
+// and the replay save dialog of a live run.
 #include "clear_fixture.h"
 #include "objects/player.h"
+#include "platform/audio.h"
 #include "records/replay_scene.h"
 #include "stage/stage_clear.h"
+#include "stage/stage_sounds.h"
 
 #include <fstream>
 #include <iterator>
@@ -75,6 +77,35 @@ TEST_F(StageClear, CtrlRunsTenStepsAFrameAndEveryEventOnce) {
     EXPECT_EQ(player.score, (int32_t)((300 + 100 + 100 + 50) * (double)0.8f));
 }
 
+TEST_F(StageClear, TheChimeRingsAtTheTallysThreeMoments) {
+    replayPlayback = 1;
+    clearWith(0, 0, 0, 0, 0);
+    SoundClip chime = stageSounds[StageSoundKirakira];
+    ASSERT_NE(chime, nullptr);
+    const int32_t moments[] = {1, 280, 450};
+    for (int32_t t : moments) {
+        SCOPED_TRACE(t);
+        runTo(t - 1);
+        soundStop(chime);
+        runTo(t - 1);
+        EXPECT_EQ(soundIsPlaying(chime), 0);
+        runTo(t);
+        EXPECT_EQ(soundIsPlaying(chime), 1);
+        soundStop(chime);
+        runTo(t + 1);
+        EXPECT_EQ(soundIsPlaying(chime), 0); // once, not every frame after
+    }
+    // A chime still ringing is left to ring on, not started again.
+    clearWith(0, 0, 0, 0, 0);
+    runTo(279);
+    uint32_t middle = platformSoundGetSize(chime) / 2 & ~3u;
+    platformSoundSetPosition(chime, middle);
+    soundPlay(chime);
+    runTo(280);
+    EXPECT_GE(platformSoundGetPosition(chime), middle);
+    soundStop(chime);
+}
+
 TEST_F(StageClear, ALiveRunWaitsAtTheDialogAndSavesIntoTheChosenSlot) {
     clearWith(100, 0, 4, 0, 0);
     EXPECT_EQ(runTo(599, PAD_CTRL), 60);
@@ -106,6 +137,7 @@ TEST_F(StageClear, NoDialogAfterAnOverflowAndNoSaveOnNo) {
     recordingOverflow = 1;
     clearWith(0, 0, 0, 0, 0);
     runTo(599, PAD_CTRL);
+    EXPECT_EQ(clearCounter, 599);
     EXPECT_EQ(transitionProc, fadeOut);
     transitionProc = nullptr;
     recordingOverflow = 0;

@@ -1,11 +1,14 @@
 // The pause and game-over menus in the tutorial: each choice to its exit request, transition and
-// next scene, the resume paths, and the game-over picture's draws.
+// next scene, the resume paths and the music, and the game-over picture's draws.
 #include "clear_fixture.h"
 #include "objects/player.h"
+#include "platform/audio.h"
 #include "records/ranking.h"
 #include "stage/game_over.h"
 #include "stage/pause.h"
 #include "tests/shell/game_random_draws.h"
+
+#include <vector>
 
 namespace {
 
@@ -83,6 +86,39 @@ TEST_F(PauseMenu, ShiftResumesInBothStatesAndXOnlyWhileChoosing) {
     EXPECT_EQ(stagePhase, PhaseAction);
     EXPECT_EQ(stageExitRequest, ExitNone);
     EXPECT_EQ(transitionProc, nullptr);
+}
+
+TEST_F(PauseMenu, TheMusicStopsWhereItStandsAndTheChannelInUseGoesOn) {
+    // The tutorial has no second music: a short silent one stands in (the release frees it).
+    PlatformSoundFormat format{2, 44100, 16};
+    std::vector<uint8_t> silence(44100 * 4 * 4, 0);
+    secondMusic = platformSoundCreate(&format, silence.data(), silence.size());
+    ASSERT_NE(secondMusic, nullptr);
+    ASSERT_NE(stageMusic, nullptr);
+    for (int32_t channel : {1, 2}) {
+        SCOPED_TRACE(channel);
+        SoundClip playing = channel == 1 ? stageMusic : secondMusic;
+        SoundClip other = channel == 1 ? secondMusic : stageMusic;
+        musicChannel = channel;
+        soundStop(other);
+        uint32_t middle = platformSoundGetSize(playing) / 2 & ~3u;
+        platformSoundSetPosition(playing, middle);
+        soundPlayLooping(playing);
+        stagePhase = PhaseAction;
+        open();
+        EXPECT_EQ(soundIsPlaying(stageMusic), 0);
+        EXPECT_EQ(soundIsPlaying(secondMusic), 0);
+        uint32_t stopped = platformSoundGetPosition(playing);
+        EXPECT_GE(stopped, middle); // not rewound
+        frame(PAD_SHIFT);
+        ASSERT_EQ(stagePhase, PhaseAction);
+        EXPECT_EQ(soundIsPlaying(playing), 1);
+        EXPECT_EQ(platformSoundIsLooping(playing), 1);
+        EXPECT_EQ(soundIsPlaying(other), 0);
+        EXPECT_GE(platformSoundGetPosition(playing), stopped); // on from where it stopped
+    }
+    soundStop(stageMusic);
+    soundStop(secondMusic);
 }
 
 TEST_F(PauseMenu, NoPauseWithoutAShiftPressThisFrame) {

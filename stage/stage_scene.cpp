@@ -89,6 +89,8 @@ int stageChooseSeed(bool fromReplayList) {
         replayPlayback = 1;
         return 0;
     }
+    // A replay watched before this game must not go on reading the record in place of the keys.
+    replayPlayback = 0;
     uint32_t seed = stageSeedSource();
     gameRandomSeed(seed);
     return replayRecordStart(seed);

@@ -98,6 +98,7 @@ class TutorialScene : public clear_fixture::TutorialFolder {
 };
 
 TEST_F(TutorialScene, StartLoadsRecordsAndSetUpOpensOnTheTitlePhase) {
+    replayPlayback = 1; // as a replay watched before this game leaves it
     startAndSetUp();
     EXPECT_EQ(previousScene, StageSetup); // how the title knows the stage came before
     EXPECT_EQ(sceneRelease, StageRelease);
@@ -106,6 +107,11 @@ TEST_F(TutorialScene, StartLoadsRecordsAndSetUpOpensOnTheTitlePhase) {
     EXPECT_EQ(replayRecordSeed(), 7u);
     EXPECT_EQ(replayRecordStage(), 9);
     EXPECT_EQ(replayFrame, 0);
+    padHeld = PAD_LEFT;
+    ASSERT_EQ(replayInputStep(), 0);
+    EXPECT_EQ(padHeld, PAD_LEFT); // the player's own keys, recorded
+    EXPECT_EQ(replayRecordWord(0), PAD_LEFT);
+    padHeld = 0;
     EXPECT_NE(tileSheet, nullptr);
     EXPECT_GT(mapWidth, 0u);
     EXPECT_NE(stageTitleList.first(), nullptr);

@@ -311,3 +311,24 @@ TEST(PlayerPhysics, ItemCallOnlyAtFullHealth) {
     ASSERT_NE(player.effects.first(), nullptr);
     EXPECT_EQ(listPayload<PlayerEffect>(player.effects.first())->kind, EffectCallRing);
 }
+
+TEST(PlayerPhysics, TalkPhaseFallsAndLandsWithoutMovingSideways) {
+    PlayerStage stage(flat);
+    PlayerStage::standOn(12, 7);
+    player.y -= 100 << 16;
+    player.state |= Jump2;
+    player.vx = 0x40000;
+    player.invincibleFrames = 30;
+    player.stunFrames = 10;
+    const int32_t x = player.x;
+    padHeld = padPressed = KeyRight | KeyJump | KeyRun; // the keys do nothing in a talk
+    for (int f = 0; f < 60; ++f) playerUpdateTalk();
+    EXPECT_EQ(player.x, x);
+    EXPECT_EQ(player.vx, 0);
+    EXPECT_EQ(PlayerStage::px(player.y), 7 * 64 - 64);
+    EXPECT_FALSE(playerAirborne());
+    EXPECT_EQ(player.invincibleFrames, 0);
+    EXPECT_EQ(player.stunFrames, 0);
+    EXPECT_EQ(player.reflectTimer, 0);
+    EXPECT_EQ(player.jumpCooldown, 0);
+}

@@ -87,12 +87,14 @@ void headLaunchedStep(ChainSegment& s) {
     s.age++;
 }
 
-// Steps one segment; false when it has faded out.
+// Steps one segment; false when it has faded out. Past age 30 a segment fades while it goes on
+// moving: the head's second speed-up (ages 31 … 49) carries it to the enemy it turned toward.
 bool chainStep(ChainSegment& s, bool runHeld) {
     if (s.age > 30) {
         s.alpha -= 1456;
         if (s.alpha < 0) return false;
-    } else if (s.segmentIndex > 0) {
+    }
+    if (s.segmentIndex > 0) {
         if (!s.launched && !runHeld) s.launched = 1;
         if (s.launched) s.age++;
         if (s.leader != nullptr) {

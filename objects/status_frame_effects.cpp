@@ -84,8 +84,10 @@ void drawFlyer(uint16_t* bits, int pitch, uint16_t* src, int spitch, const Frame
 
 } // namespace
 
+// The widest cut is the odd gauge spark of style 3, x 136 … 151; the lowest, the style-3 digits
+// in rows 32 … 39.
 int frameEffectsLoad() {
-    return pictureLoad(&gameArchive, "2/action/flame/flameeffect.gif", &frameEffectSheet, 128, 40);
+    return pictureLoad(&gameArchive, "2/action/flame/flameeffect.gif", &frameEffectSheet, 152, 40);
 }
 
 void frameEffectsRelease() {

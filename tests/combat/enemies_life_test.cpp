@@ -2,6 +2,7 @@
 // its drops, the player's attacks, body contact, and the effect and shock-wave limits.
 #include <gtest/gtest.h>
 
+#include "shell/input.h"
 #include "tests/combat/enemies_fixture.h"
 
 using namespace enemytest;
@@ -195,6 +196,38 @@ TEST(EnemyLife, ChainsSkipStunnedEnemiesBurstsDoNot) {
     listPushFront(&player.effects, burst);
     enemiesHitByBursts();
     EXPECT_EQ(e->hp, 3);
+}
+
+// A chain launched straight right turns toward an enemy above its line, speeds up again after
+// turning and hits it while fading; the followers keep trailing behind the head.
+TEST(EnemyLife, AReflectedChainHomesOntoAnEnemyOffItsLine) {
+    LifeStage stage;
+    padHeld = 0;
+    const int32_t cx = viewX + 132, cy = viewY + 332; // the player's centre
+    Enemy* e = placeEnemy(cx + 330, cy - 120, 5);
+    playerReflectReaction(cx + 60, cy, 1);
+    const ChainSegment* head = nullptr;
+    for (ObjectNode* n = player.chains.first(); n; n = n->next)
+        if (listPayload<ChainSegment>(n)->segmentIndex == 0) head = listPayload<ChainSegment>(n);
+    ASSERT_NE(head, nullptr);
+    int hitFrame = -1;
+    int32_t xAt30 = 0, xAt40 = 0;
+    for (int f = 1; f <= 90 && hitFrame < 0 && player.chainCount > 0; f++) {
+        playerEffectsUpdate();
+        if (head->age == 30) xAt30 = head->x;
+        if (head->age == 40) xAt40 = head->x;
+        enemiesHitByChains();
+        if (e->hp < 5) hitFrame = f;
+    }
+    EXPECT_GT(hitFrame, 31) << "the chain reaches the enemy only after it has turned";
+    EXPECT_LT(xAt30, xAt40) << "the head flies on while it fades";
+    ASSERT_EQ(player.chainCount, 1) << "the chain faded before it reached the enemy";
+    for (ObjectNode* n = player.chains.first(); n; n = n->next) {
+        const ChainSegment* s = listPayload<ChainSegment>(n);
+        if (s->segmentIndex == 1) {
+            EXPECT_NE(s->x, head->x) << "the first follower trails a frame behind";
+        }
+    }
 }
 
 TEST(EnemyLife, OnlyHaloedBodiesHurtOnTouch) {

@@ -174,6 +174,27 @@ TEST(PlayerEffects, ChainsHoverWhileRunIsHeldAndLaunchTogether) {
     EXPECT_EQ(player.chains.first(), nullptr);
 }
 
+// The hit's random numbers in their order: the lost item's drift, then for each shard its y
+// offset, its x offset and its drift.
+TEST(PlayerEffects, ShardsDrawTheirYOffsetFirst) {
+    PlayerStage stage({"..........", "..........", "##########"});
+    PlayerStage::standOn(3, 2);
+    gameRandomSeed(99);
+    int32_t r[4];
+    for (int32_t& v : r) v = gameRandomNext();
+    gameRandomSeed(99);
+    damagePlayer(1, 0, 5, 120, 600);
+    const PlayerParticle* shard = nullptr;
+    for (ObjectNode* n = player.particles.first(); n; n = n->next)
+        if (listPayload<PlayerParticle>(n)->kind == ParticleShard) shard = listPayload<PlayerParticle>(n);
+    ASSERT_NE(shard, nullptr);
+    ASSERT_NE(r[1] & 31, r[2] & 31) << "pick a seed that tells the two offsets apart";
+    EXPECT_EQ((shard->y - player.y) >> 16, r[1] & 31);
+    EXPECT_EQ((shard->x - player.x) >> 16, r[2] & 31);
+    EXPECT_EQ(shard->vx, -0x18000 + (int32_t)(((int64_t)r[3] * 0x30000) >> 15));
+    EXPECT_EQ(shard->param, 5);
+}
+
 TEST(PlayerEffects, HitParticlesAndTheirEnd) {
     PlayerStage stage({"..........", "..........", "##########"});
     PlayerStage::standOn(3, 2);

@@ -138,19 +138,29 @@ TEST(PlayerPhysics, OneWayFloorsLetThePlayerUpAndHoldItFromAbove) {
 }
 
 TEST(PlayerPhysics, FeetDeepInAOneWayFloorFallThrough) {
-    PlayerStage stage({
-        "..........",
-        "..........",
-        "....--....",
-        "..........",
-        "##########",
-    });
-    PlayerStage::standOn(4, 2);
-    player.y += 12 << 16; // the feet 12 pixels into the plank
-    player.vy = 0x10000;
-    player.state |= Jump1;
-    PlayerStage::frames(120, 0);
-    EXPECT_EQ(PlayerStage::px(player.y), 4 * 64 - 64);
+    // Feet `depth` pixels into the plank before a frame that moves them `vy` further down: fewer
+    // than 10 pixels in after the move lands on the plank's top edge, 10 or more falls through.
+    struct Case {
+        int32_t depth, vy;
+        bool lands;
+    } cases[] = {{8, 0x10000 - 0x1999, true}, {9, 0x10000 - 0x1999, false}, {12, 0x10000, false}};
+    for (const Case& c : cases) {
+        PlayerStage stage({
+            "..........",
+            "..........",
+            "....--....",
+            "..........",
+            "##########",
+        });
+        PlayerStage::standOn(4, 2);
+        player.y += c.depth << 16;
+        player.vy = c.vy;
+        player.state |= Jump1;
+        PlayerStage::frame(0);
+        EXPECT_EQ(playerAirborne(), !c.lands) << "depth " << c.depth;
+        PlayerStage::frames(120, 0);
+        EXPECT_EQ(PlayerStage::px(player.y), (c.lands ? 2 : 4) * 64 - 64) << "depth " << c.depth;
+    }
 }
 
 TEST(PlayerPhysics, WallsAndCeilingsPushTheBodyOut) {
@@ -300,4 +310,25 @@ TEST(PlayerPhysics, ItemCallOnlyAtFullHealth) {
     EXPECT_EQ(player.callCooldown, 20);
     ASSERT_NE(player.effects.first(), nullptr);
     EXPECT_EQ(listPayload<PlayerEffect>(player.effects.first())->kind, EffectCallRing);
+}
+
+TEST(PlayerPhysics, TalkPhaseFallsAndLandsWithoutMovingSideways) {
+    PlayerStage stage(flat);
+    PlayerStage::standOn(12, 7);
+    player.y -= 100 << 16;
+    player.state |= Jump2;
+    player.vx = 0x40000;
+    player.invincibleFrames = 30;
+    player.stunFrames = 10;
+    const int32_t x = player.x;
+    padHeld = padPressed = KeyRight | KeyJump | KeyRun; // the keys do nothing in a talk
+    for (int f = 0; f < 60; ++f) playerUpdateTalk();
+    EXPECT_EQ(player.x, x);
+    EXPECT_EQ(player.vx, 0);
+    EXPECT_EQ(PlayerStage::px(player.y), 7 * 64 - 64);
+    EXPECT_FALSE(playerAirborne());
+    EXPECT_EQ(player.invincibleFrames, 0);
+    EXPECT_EQ(player.stunFrames, 0);
+    EXPECT_EQ(player.reflectTimer, 0);
+    EXPECT_EQ(player.jumpCooldown, 0);
 }

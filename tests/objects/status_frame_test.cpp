@@ -9,10 +9,14 @@
 #include "graphics/surface.h"
 #include "objects/player.h"
 #include "objects/status_frame.h"
+#include "objects/status_frame_internal.h"
 #include "resources/archive.h"
+#include "resources/archive_pack.h"
 #include "shell/game_random.h"
 #include "shell/sine.h"
 #include "stage/stage_globals.h"
+#include "tests/graphics/picture_fixtures.h"
+#include "tests/resources/archive_fixture.h"
 
 namespace {
 
@@ -147,4 +151,25 @@ TEST_F(StatusFrame, PickupNumbersTurnIntoFourFlyersThatFade) {
     gaugeBurst(300 << 16);
     for (int i = 0; i < 200; ++i) frameEffectsUpdate();
     EXPECT_EQ(frameEffects.first(), nullptr);
+}
+
+// The effect sheet must hold the widest cut the frame effects draw, the odd gauge spark of style
+// 3 (x 136 … 151), and the style-3 digits (rows 32 … 39); a narrower sheet is refused.
+TEST(StatusFrameSheet, EffectSheetHoldsEveryCutOrIsRefused) {
+    struct Case {
+        int w, h, result;
+    } cases[] = {{152, 40, 0}, {151, 40, 1}, {152, 39, 1}, {160, 40, 0}};
+    for (const Case& c : cases) {
+        const std::vector<Rgba> pixels((size_t)c.w * c.h, Rgba{90, 60, 30, 255});
+        const Bytes packed = archive_fixture::literalFile(
+            archiveImageBuild({{"2/action/flame/flameeffect.gif", makeBmp(c.w, c.h, pixels)}}), 0xA5);
+        Archive sheetOnly;
+        ASSERT_EQ(archiveOpenBytes(&sheetOnly, packed.data(), packed.size()), 0);
+        std::swap(sheetOnly, gameArchive);
+        const int result = frameEffectsLoad();
+        frameEffectsRelease();
+        std::swap(sheetOnly, gameArchive);
+        archiveClose(&sheetOnly);
+        EXPECT_EQ(result, c.result) << c.w << "x" << c.h;
+    }
 }

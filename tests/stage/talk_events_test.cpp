@@ -142,4 +142,47 @@ TEST_F(TalkEvents, StageSevenSetsTheChaseAndTheSwordsmansFight) {
     EXPECT_EQ(sword->flags & (BossFrozen | BossFighting | BossFacingLeft), BossFighting | BossFacingLeft);
 }
 
+TEST_F(TalkEvents, MovesByAFewPixelsKeepTheFractionsAndOnlyAnExactZeroStays) {
+    ASSERT_TRUE(open);
+    load(1);
+    talkStageEvent('1', 'c');
+    Boss* walker = bossOf(48);
+    ASSERT_NE(walker, nullptr);
+    struct Case {
+        int32_t x, y; // 16.16 before the move
+        char event;
+        int32_t wantX, wantY;
+    };
+    const Case cases[] = {
+        {px(5888) + 0x8000, px(512) + 0x4000, 'g', px(5824) + 0x8000, px(508) + 0x4000},
+        {px(5888) + 0x8000, px(512) + 0x4000, 'j', px(5952) + 0x8000, px(508) + 0x4000},
+        // Half a pixel from the corner is not the corner; exactly the corner keeps the boss.
+        {px(64) + 0x8000, px(512), 'g', 0x8000, px(508)},
+        {px(64), px(512), 'g', px(64), px(508)},
+    };
+    for (const Case& c : cases) {
+        walker->x = c.x;
+        walker->y = c.y;
+        talkStageEvent('1', c.event);
+        EXPECT_EQ(walker->x, c.wantX) << c.event << " from " << c.x;
+        EXPECT_EQ(walker->y, c.wantY) << c.event << " from " << c.x;
+    }
+    // Stage 3: the sage and the changer dropped 512 pixels keep their columns to the fraction.
+    load(3);
+    talkStageEvent('3', 'a');
+    talkStageEvent('3', 'b');
+    Boss* sage = bossOf(16);
+    Boss* changer = bossOf(17);
+    ASSERT_TRUE(sage != nullptr && changer != nullptr);
+    sage->x = px(7744) + 0x3333;
+    changer->x = px(1024) + 0x7777;
+    changer->y = px(384) + 0x1111;
+    talkStageEvent('3', 'h');
+    EXPECT_EQ(sage->x, px(7744) + 0x3333);
+    EXPECT_EQ(sage->y, px(384 + 512));
+    talkStageEvent('3', 'i');
+    EXPECT_EQ(changer->x, px(1024) + 0x7777);
+    EXPECT_EQ(changer->y, px(384 + 512) + 0x1111);
+}
+
 } // namespace

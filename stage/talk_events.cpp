@@ -78,7 +78,7 @@ void stage0(char e) {
     case 'b': bossFace(51, true); break;
     case 'c': bossFace(51, false); break;
     case 'd': talkBossEvent(51, 0); break;
-    case 'e': talkBossPlaySound(51, 0); break;
+    case 'e': talkBossPlaySound(51, 1); break; // the captain's steam whistle, the call
     case 'f': setBits(1u << 0); break;
     case 'g': setBits((1u << 8) | (1u << 12)); break;
     case 'h': clearBits((1u << 8) | (1u << 12)); break;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bosses/boss.h"
+#include "bosses/boss_module.h"
 #include "objects/player.h"
 #include "resources/archive.h"
 #include "sound/sound.h"
@@ -183,6 +184,19 @@ TEST_F(TalkEvents, MovesByAFewPixelsKeepTheFractionsAndOnlyAnExactZeroStays) {
     talkStageEvent('3', 'i');
     EXPECT_EQ(changer->x, px(1024) + 0x7777);
     EXPECT_EQ(changer->y, px(384 + 512) + 0x1111);
+}
+
+TEST_F(TalkEvents, TheCaptainsWarningIsHisEventAndHisOwnSoundIsTheCall) {
+    ASSERT_TRUE(open);
+    load(0);
+    talkStageEvent('0', 'a');
+    ASSERT_NE(bossOf(51), nullptr);
+    BossModule* captain = bossModule(51);
+    talkStageEvent('0', 'e');
+    EXPECT_TRUE(soundIsPlaying(captain->sounds[1][0])); // kiteki, the call
+    EXPECT_FALSE(soundIsPlaying(captain->sounds[0][0]));
+    talkStageEvent('0', 'd');
+    EXPECT_TRUE(soundIsPlaying(captain->sounds[0][0])); // keiteki, the warning
 }
 
 } // namespace

@@ -224,9 +224,9 @@ TEST(BossFacts, TheChaserAimsChargesAndLeapsByDifficultyAndHurtsByTouch) {
     }
     // Its bite costs 1 hit point, or the difficulty's number on Hard and Impossible, and knocks
     // the player the way it faces.
-    for (auto [level, loss, facingLeft] : {std::tuple{DifficultyEasy, 1, true}, std::tuple{DifficultyNormal, 1, false},
-                                           std::tuple{DifficultyHard, 2, true},
-                                           std::tuple{DifficultyImpossible, 3, false}}) {
+    for (auto [level, loss, facingLeft] :
+         {std::tuple{DifficultyEasy, 1, true}, std::tuple{DifficultyNormal, 1, false},
+          std::tuple{DifficultyHard, 2, true}, std::tuple{DifficultyImpossible, 3, false}}) {
         BossStage stage({"..............", "..............", "##############"}, 7, level);
         Boss* b = BossStage::spawnAt(3, 320, 64);
         b->flags |= facingLeft ? BossFacingLeft : 0;

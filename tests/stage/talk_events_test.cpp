@@ -11,8 +11,8 @@
 #include "objects/player.h"
 #include "resources/archive.h"
 #include "sound/sound.h"
-#include "stage/stage_globals.h"
 #include "stage/screen_overlays.h"
+#include "stage/stage_globals.h"
 #include "stage/talk.h"
 
 namespace {
@@ -244,7 +244,8 @@ TEST_F(TalkEvents, EveryStagesPlacingsPutTheBossThePlayerAndTheCameraWhereItsSce
         player = Player{};
         cameraX = cameraY = 0;
         stageEventFlags = c.flagsBefore;
-        for (const char* e = c.spawns; *e; e++) talkStageEvent((char)('0' + c.stage), *e);
+        for (const char* e = c.spawns; *e; e++)
+            talkStageEvent((char)('0' + c.stage), *e);
         talkStageEvent((char)('0' + c.stage), c.event);
         if (c.module != 0) {
             Boss* b = bossOf(c.module);
@@ -301,7 +302,8 @@ TEST_F(TalkEvents, TheHealerTurnsAndSparklesAndTheLastTowerDarkens) {
     talkStageEvent('4', 'e');
     talkStageEvent('4', 'f');
     int sparkles = 0;
-    for (ObjectNode* n = m->effects.first(); n; n = n->next) sparkles++;
+    for (ObjectNode* n = m->effects.first(); n; n = n->next)
+        sparkles++;
     EXPECT_EQ(sparkles, 2);
     // Stage 8: the tower's veil, black at 0xA000 over the whole screen for 500 frames.
     screenOverlaysClear();

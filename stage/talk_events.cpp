@@ -16,16 +16,21 @@ constexpr int32_t px(int32_t v) {
     return v << 16;
 }
 
-// The boss to (x, y) map pixels; a coordinate of 0 keeps the boss's own.
-void bossTo(int32_t module, int32_t x, int32_t y) {
+// The boss to the 16.16 map point (x, y); a coordinate of 0 keeps the boss's own.
+void bossToFixed(int32_t module, int32_t x, int32_t y) {
     if (!talkBossExists(module)) return;
-    talkBossPlace(module, x != 0 ? px(x) : talkBossX(module), y != 0 ? px(y) : talkBossY(module));
+    talkBossPlace(module, x != 0 ? x : talkBossX(module), y != 0 ? y : talkBossY(module));
 }
 
-// The boss moved by (dx, dy) pixels from where it stands.
+// The boss to (x, y) map pixels.
+void bossTo(int32_t module, int32_t x, int32_t y) {
+    bossToFixed(module, px(x), px(y));
+}
+
+// The boss moved by (dx, dy) pixels from where it stands, keeping the fractions of its position.
 void bossBy(int32_t module, int32_t dx, int32_t dy) {
     if (!talkBossExists(module)) return;
-    bossTo(module, (talkBossX(module) >> 16) + dx, (talkBossY(module) >> 16) + dy);
+    bossToFixed(module, talkBossX(module) + px(dx), talkBossY(module) + px(dy));
 }
 
 void bossFace(int32_t module, bool left) {
@@ -73,7 +78,7 @@ void stage0(char e) {
     case 'b': bossFace(51, true); break;
     case 'c': bossFace(51, false); break;
     case 'd': talkBossEvent(51, 0); break;
-    case 'e': talkBossPlaySound(51, 0); break;
+    case 'e': talkBossPlaySound(51, 1); break; // the captain's steam whistle, the call
     case 'f': setBits(1u << 0); break;
     case 'g': setBits((1u << 8) | (1u << 12)); break;
     case 'h': clearBits((1u << 8) | (1u << 12)); break;
@@ -161,7 +166,7 @@ void stage3(char e) {
         break;
     case 'h': bossBy(16, 0, 512); break;
     case 'i':
-        if (talkBossExists(17)) bossTo(17, talkBossX(17) >> 16, (talkBossReportedY(17) >> 16) + 512);
+        if (talkBossExists(17)) bossToFixed(17, talkBossX(17), talkBossReportedY(17) + px(512));
         break;
     case 'j':
         talkBossFlags(17, 32, 1);

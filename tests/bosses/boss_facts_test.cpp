@@ -2,6 +2,8 @@
 // which sequence each talk pose shows, and how the framework moves, hits and frees it.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "tests/bosses/boss_fixture.h"
 
 using namespace bosstest;
@@ -219,5 +221,20 @@ TEST(BossFacts, TheChaserAimsChargesAndLeapsByDifficultyAndHurtsByTouch) {
         bossesTouchTest();
         EXPECT_GT(player.invincibleFrames, 0);
         EXPECT_NE(bossModule(3)->effects.first(), nullptr);
+    }
+    // Its bite costs 1 hit point, or the difficulty's number on Hard and Impossible, and knocks
+    // the player the way it faces.
+    for (auto [level, loss, facingLeft] :
+         {std::tuple{DifficultyEasy, 1, true}, std::tuple{DifficultyNormal, 1, false},
+          std::tuple{DifficultyHard, 2, true}, std::tuple{DifficultyImpossible, 3, false}}) {
+        BossStage stage({"..............", "..............", "##############"}, 7, level);
+        Boss* b = BossStage::spawnAt(3, 320, 64);
+        b->flags |= facingLeft ? BossFacingLeft : 0;
+        BossStage::placePlayer(330, 64);
+        int32_t hp = player.hp;
+        bossesTouchTest();
+        EXPECT_EQ(player.hp, hp - loss) << level;
+        EXPECT_EQ(player.vx < 0, facingLeft) << level;
+        EXPECT_EQ(player.invincibleFrames, 240) << level;
     }
 }

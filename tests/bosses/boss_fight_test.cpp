@@ -211,6 +211,51 @@ TEST(IceSwordsman, AShardThrownLeftFliesLeftAndShattersIntoFrostOnItsFortyFirstU
     EXPECT_EQ(countOf<IceEffect>(m.effects, IceFrost), 4);
 }
 
+TEST(IceSwordsman, ATeleportLandsOnThePlayersColumnEndsTheWalkAndHoldsTheNextSlashBack) {
+    // Hard, roam frame 0: the jump draw (and the throw draw after a jump), then the teleport draw.
+    // Seeds are tried until one teleports (and, for the far player, does not throw).
+    const std::vector<std::string> hall = {std::string(20, '.'), std::string(20, '.'), std::string(20, '#')};
+    for (int32_t gap : {200, 50}) {
+        SCOPED_TRACE(gap);
+        bool seen = false;
+        for (uint32_t seed = 1; seed < 400 && !seen; seed++) {
+            BossStage stage(hall, 7, DifficultyHard);
+            Boss* b = BossStage::spawnAt(52, 256, 64);
+            BossStage::placePlayer(256 + gap, 64);
+            BossStage::startFight(b);
+            gameRandomSeed(seed);
+            updateBosses();
+            if ((b->x >> 16) != (player.x >> 16) || (gap == 200 && b->action != 2)) continue;
+            seen = true;
+            EXPECT_EQ(countOf<IceEffect>(bossModule(52)->effects, IceBurst), 1);
+            EXPECT_EQ(b->cooldown, 40);
+            EXPECT_EQ(b->actionTimer, 181); // the walk of the first 180 frames is over
+            if (gap == 50) {
+                // The close attack began on the same frame: the slash starts past its end and hands
+                // over at once, without a single cut.
+                int32_t slash = b->action;
+                ASSERT_TRUE(slash == 3 || slash == 4) << slash;
+                updateBosses();
+                EXPECT_EQ(b->action, slash + 1);
+                EXPECT_EQ(countOf<IceObject>(bossModule(52)->projectiles, IceSlash), 0);
+            }
+        }
+        EXPECT_TRUE(seen);
+    }
+}
+
+TEST(IceSwordsman, RoamingForTwelveHundredFramesEndsInAnIceThrow) {
+    BossStage stage(arena, 7, DifficultyEasy);
+    Boss* b = BossStage::spawnAt(52, 128, floorY);
+    BossStage::placePlayer(448, floorY - 128);
+    BossStage::startFight(b);
+    b->actionTimer = 1199;
+    updateBosses();
+    EXPECT_EQ(b->action, 2);
+    updateBosses();
+    EXPECT_EQ(b->action, 6);
+}
+
 TEST(BossFight, TheMoneyThrowerIsBeatenByReflectedDebrisAndHandsTheStageToItsTalk) {
     BossStage stage(arena, 2, DifficultyEasy);
     Boss* b = BossStage::spawnAt(49, 384, floorY);

@@ -281,6 +281,31 @@ TEST_F(TalkScript, TheNamePlateFliesInBurstsAndSendsTwoBanners) {
     EXPECT_EQ(talkEffects.first(), nullptr);
 }
 
+TEST_F(TalkScript, APlateCommandHoldsTheScriptAndAimsAtTheSpeakerOnTheScreen) {
+    struct Case {
+        const char* text;
+        int16_t picture;
+        int32_t targetX, targetY; // screen pixels
+    };
+    // The player stands at (300, 200) under a camera at (100, 50); boss 049 is not there.
+    const Case cases[] = {{"!%a", 0, 200, 150}, {"!%b", 1, 200, 150}, {"!%e", 4, -100, -50}};
+    for (const Case& c : cases) {
+        talkReset();
+        cameraX = 100, cameraY = 50;
+        player.x = 300 << 16, player.y = 200 << 16;
+        script(c.text);
+        EXPECT_EQ(talkScriptStep(), 0);
+        EXPECT_EQ(talkCursor, 3);
+        EXPECT_EQ(talkWait, 180) << c.text;
+        const TalkEffect* plate = effectOf(TalkPlate, 0);
+        ASSERT_NE(plate, nullptr) << c.text;
+        EXPECT_EQ(plate->picture, c.picture) << c.text;
+        EXPECT_EQ(plate->targetX, c.targetX << 16) << c.text;
+        EXPECT_EQ(plate->targetY, c.targetY << 16) << c.text;
+    }
+    cameraX = cameraY = 0;
+}
+
 TEST_F(TalkScript, FlashesRiseForThirtyFramesAndLastSixty) {
     talkAddFlash(TalkFlashBack);
     const TalkEffect* flash = effectOf(TalkFlashBack, 0);

@@ -45,6 +45,8 @@ TEST(TalkSource, RefusesWhatTheGameCannotShowOrRun) {
         {"talk\n[!Q]\nend\n", 2, "unknown command"},
         {"talk\n[!+K]\nend\n", 2, "unknown command"},
         {"talk\n[!#]\nend\n", 2, "unknown command"},
+        {"talk\n[window E]\nend\n", 2, "unknown command"}, // the sheet has four windows
+        {"talk\n[!=E]\nend\n", 2, "unknown command"},
         {"talk\n[event z]\nend\n", 2, "unknown command"},
         {"talk\n[pose 049 3]\nend\n", 2, "unknown command"},
         {"talk\nNobody: hello\nend\n", 2, "unknown speaker Nobody"},

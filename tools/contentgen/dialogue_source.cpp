@@ -36,6 +36,9 @@ bool within(char c, char first, char last) {
 }
 
 // Whether `!` + c + parameters is a command the game knows.
+// The window sheet holds four backgrounds, one for each window letter from A.
+const char talkWindowPictures = 4;
+
 bool rawCommandKnown(std::string_view command) {
     if (command.size() < 3 || command[0] != '!') return false;
     char c = command[1], p = command[2];
@@ -45,7 +48,7 @@ bool rawCommandKnown(std::string_view command) {
     case '$': return glyphModeOfChar(p) >= 0;
     case '@': return within(p, 'A', 'H') || within(p, 'a', 'd');
     case '|': case '~': return within(p, 'A', 'A' + 31);
-    case '=': return within(p, 'A', 'Z');
+    case '=': return within(p, 'A', 'A' + talkWindowPictures - 1);
     case '+': return within(p, 'A', 'J');
     case '-': return within(p, '0', '4') || within(p, 'A', 'X');
     case '%': return within(p, 'A', 'D') || within(p, 'a', 'l');
@@ -127,7 +130,8 @@ struct Compiler {
             i = j + 1;
         }
         int n = 0;
-        if (w.size() == 2 && w[0] == "window" && w[1].size() == 1 && within(w[1][0], 'A', 'Z')) {
+        if (w.size() == 2 && w[0] == "window" && w[1].size() == 1 &&
+            within(w[1][0], 'A', 'A' + talkWindowPictures - 1)) {
             window = w[1][0];
             *out += std::string("!=") + window;
             return 0;

@@ -197,6 +197,12 @@ void endingDraw(uint16_t* bits, int32_t pitch) {
 
 } // namespace
 
+int endingCardFirstText(int card) {
+    for (const CardEvent& e : cardEvents)
+        if (e.card == card) return e.a >= 0 ? e.a : e.line;
+    return -1;
+}
+
 void endingEnemyAdd(int32_t graphic, int32_t x, int32_t y, int32_t vx, int32_t vy, int32_t hp) {
     EnemyScriptEntry entry{};
     entry.graphic = graphic;

@@ -20,6 +20,10 @@
 #include "stage/tile_map.h"
 #include "title_fixture.h"
 
+#include <map>
+#include <set>
+#include <string>
+
 namespace {
 
 using namespace title_fixture;
@@ -126,12 +130,32 @@ TEST_F(Ending, TheShowAtItsKeySteps) {
     EXPECT_EQ(bulletCount, 0);
 }
 
-TEST_F(Ending, EveryTextEncodesAndFits) {
+TEST_F(Ending, EveryTextEncodesFitsAndIsItsOwn) {
+    std::set<std::string> seen;
     for (int id = 0; id < endingTextCount; id++) {
         EXPECT_GT(endingTextGlyphs(id), 0) << id;
         EXPECT_STRNE(endingText(id), "") << id;
+        EXPECT_TRUE(seen.insert(endingTextSource(id)).second) << id << ": " << endingTextSource(id);
     }
     EXPECT_EQ(endingTextGlyphs(endingTextCount), -1);
+}
+
+TEST_F(Ending, EachCardsFirstCaptionNamesTheOneOnItsNamePlate) {
+    // The names the name sheet's banners carry (the talks' speakers 0 … 11, the cast 16 … 30;
+    // the lantern folk of 31 get a scrolling line only).
+    const std::map<int, const char*> plates = {
+        {0, "WREN"},      {1, "WREN"},      {2, "MISTRAL"},      {3, "PORTER"},   {4, "GOLDWIN PURSE"},
+        {5, "VERDIGRIS"}, {6, "MOSSBEARD"}, {7, "MOTHER EMBER"}, {8, "HALLOWAY"}, {9, "RIME"},
+        {10, "RIMEFANG"}, {11, "WARDEN"},   {16, "TAMSIN"},      {17, "ORRIN"},   {18, "LINA"},
+        {19, "HOB"},      {20, "SAFFA"},    {21, "KIT AND KAT"}, {22, "ASHE"},    {23, "VELL"},
+        {24, "TOCK"},     {25, "NELL"},     {26, "ODE"},         {27, "JUNIPER"}, {28, "COBBLE"},
+        {29, "SABLE"},    {30, "MOTH"},
+    };
+    for (const auto& [card, name] : plates) {
+        std::string text = endingTextSource(endingCardFirstText(card));
+        EXPECT_NE(text.find(name), std::string::npos) << "card " << card << " shows \"" << text << "\"";
+    }
+    EXPECT_EQ(endingCardFirstText(12), -1); // 12 … 15 are never shown
 }
 
 TEST_F(Ending, HeldCtrlRunsTheShowInAboutFourSecondsThenTheRankingStarts) {

@@ -3,10 +3,15 @@
 #include "frontend/option.h"
 #include "graphics/effects.h"
 #include "graphics/surface.h"
+#include "platform/audio.h"
+#include "platform/headless/headless_audio.h"
 #include "shell/game_random.h"
 #include "shell/input.h"
 #include "shell/loader.h"
 #include "shell/settings.h"
+#include "sound/menu_sounds.h"
+#include "sound/music.h"
+#include "sound/sound.h"
 #include "stage/popup.h"
 #include "title_fixture.h"
 
@@ -80,6 +85,44 @@ TEST_F(OptionScene, VolumeRowsMoveAndStopAtTheirLimits) {
         EXPECT_EQ(*other, 60) << c.what;
         EXPECT_EQ(cursor.phase, phase + 1) << c.what;
     }
+}
+
+TEST_F(OptionScene, TheRunningMusicAndTheMenuSoundsTakeEachVolumeAtOnce) {
+    ASSERT_EQ(soundInit(), 0);
+    ASSERT_EQ(archiveOpen(&systemArchive, "data/1.bzo"), 0);
+    ASSERT_EQ(menuSoundsLoad(), 0);
+    ASSERT_EQ(soundLoadFile("data/3/skovb00.oto", &stageMusic), 0);
+    soundPlayLooping(stageMusic);
+    bgmVolume = 50;
+    seVolume = 50;
+    padPressed = PAD_LEFT;
+    optionVolumeStep();
+    EXPECT_EQ(platformSoundGetVolume(stageMusic), soundVolumeFromPercent(45));
+    EXPECT_EQ(soundIsPlaying(menuDecision), 0); // the music row plays no sample
+
+    padPressed = PAD_DOWN; // to the effect row: its sample starts from the next frame on
+    optionVolumeStep();
+    EXPECT_EQ(soundIsPlaying(menuDecision), 0);
+    padPressed = PAD_RIGHT;
+    optionVolumeStep();
+    EXPECT_EQ(soundIsPlaying(menuDecision), 1);
+    for (SoundClip clip : {menuCancel, menuCursor[0], menuCursor[1], menuCursor[2], menuDecision})
+        EXPECT_EQ(platformSoundGetVolume(clip), soundVolumeFromPercent(55));
+    EXPECT_EQ(platformSoundGetVolume(stageMusic), soundVolumeFromPercent(45)); // the music keeps its own
+    // While the row stays chosen the sample goes on rather than starting over.
+    headlessAudioMix(nullptr, 100);
+    uint32_t position = platformSoundGetPosition(menuDecision);
+    EXPECT_GT(position, 0u);
+    padPressed = 0;
+    optionVolumeStep();
+    EXPECT_EQ(platformSoundGetPosition(menuDecision), position);
+    EXPECT_EQ(soundIsPlaying(menuDecision), 1);
+
+    stageMusicRelease();
+    menuSoundsRelease();
+    archiveClose(&systemArchive);
+    soundShutdown();
+    bgmVolume = seVolume = 0;
 }
 
 TEST_F(OptionScene, TheDotMovesOnePixelForTheFirstHeldDirectionWithinTheScreen) {

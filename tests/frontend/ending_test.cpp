@@ -158,6 +158,30 @@ TEST_F(Ending, EachCardsFirstCaptionNamesTheOneOnItsNamePlate) {
     EXPECT_EQ(endingCardFirstText(12), -1); // 12 … 15 are never shown
 }
 
+TEST_F(Ending, OpensWithTheDoorsAfterThePauseMenusEndAndWithAFadeAfterAClear) {
+    struct Case {
+        int32_t exit;
+        SceneFunction transition;
+        int32_t counter, level;
+    } cases[] = {{ExitToRanking, doorsOpen, 92, -1}, {ExitNone, fadeIn, -1, 0x10000}};
+    for (const Case& c : cases) {
+        stageExitRequest = c.exit;
+        transitionCounter = transitionLevel = -1;
+        SceneProc = endingStart;
+        ASSERT_EQ(endingStart(), 0);
+        EXPECT_EQ(transitionProc, c.transition) << c.exit;
+        EXPECT_EQ(transitionCounter, c.counter) << c.exit;
+        EXPECT_EQ(transitionLevel, c.level) << c.exit;
+        EXPECT_EQ(previousScene, endingStart) << c.exit;
+        EXPECT_EQ(SceneProc, endingFrame) << c.exit;
+        loaderShutdown();
+        ASSERT_EQ(sceneRelease, endingRelease);
+        endingRelease();
+    }
+    stageExitRequest = ExitNone;
+    transitionProc = nullptr;
+}
+
 TEST_F(Ending, HeldCtrlRunsTheShowInAboutFourSecondsThenTheRankingStarts) {
     stageNo = 8;
     difficulty = DifficultyNormal;

@@ -70,13 +70,13 @@ void closeDarkening() {
     transitionProc = colourRamp;
 }
 
-// One volume in percent, 5 a press, kept within 0 … 100.
+// One volume in percent, 5 a press, kept within 0 … 100: Left lowers it while it can go down,
+// else Right raises it while it can go up.
 void volumeChange(int32_t* volume) {
-    if (padPressed & PAD_LEFT) {
-        if (*volume >= 1) *volume = *volume - 5 < 0 ? 0 : *volume - 5;
-    } else if (padPressed & PAD_RIGHT) {
-        if (*volume < 100) *volume = *volume + 5 > 100 ? 100 : *volume + 5;
-    }
+    if ((padPressed & PAD_LEFT) && *volume >= 1)
+        *volume = *volume - 5 < 0 ? 0 : *volume - 5;
+    else if ((padPressed & PAD_RIGHT) && *volume < 100)
+        *volume = *volume + 5 > 100 ? 100 : *volume + 5;
 }
 
 void drawCursor(uint16_t* bits, int32_t pitch, const uint16_t* tool, int32_t toolPitch) {

@@ -64,6 +64,7 @@ TEST_F(OptionScene, VolumeRowsMoveAndStopAtTheirLimits) {
         {"ninety-eight to a hundred", optionMusicRow, 98, PAD_RIGHT, optionMusicRow, 100},
         {"a hundred stays", optionMusicRow, 100, PAD_RIGHT, optionMusicRow, 100},
         {"left before right", optionMusicRow, 50, PAD_LEFT | PAD_RIGHT, optionMusicRow, 45},
+        {"left at zero lets right raise it", optionMusicRow, 0, PAD_LEFT | PAD_RIGHT, optionMusicRow, 5},
         {"down changes the row, left ignored", optionMusicRow, 50, PAD_DOWN | PAD_LEFT, optionEffectRow, 50},
         {"up on the music row does nothing", optionMusicRow, 50, PAD_UP, optionMusicRow, 50},
         {"effects: right", optionEffectRow, 50, PAD_RIGHT, optionEffectRow, 55},

@@ -11,6 +11,7 @@
 #include "objects/items.h"
 #include "records/ranking_scene.h"
 #include "shell/game_random.h"
+#include "shell/input.h"
 #include "shell/loader.h"
 #include "sound/music.h"
 #include "sound/sound.h"
@@ -128,6 +129,27 @@ TEST_F(Ending, TheShowAtItsKeySteps) {
     EXPECT_EQ(mapTiles, nullptr);
     EXPECT_EQ(count(endingCards), 0);
     EXPECT_EQ(bulletCount, 0);
+}
+
+int transitionRunning() {
+    return 0;
+}
+
+TEST_F(Ending, AFrameRunsOneStepOrThirtyTwoWithCtrlHeldAndNoneWhileATransitionRuns) {
+    ASSERT_EQ(endingLoader(), 0);
+    sceneRelease = endingRelease;
+    transitionProc = nullptr;
+    padHeld = 0;
+    ASSERT_EQ(endingFrame(), 0);
+    EXPECT_EQ(endingCounter, 1);
+    padHeld = PAD_CTRL;
+    ASSERT_EQ(endingFrame(), 0);
+    EXPECT_EQ(endingCounter, 33);
+    transitionProc = transitionRunning;
+    ASSERT_EQ(endingFrame(), 0);
+    EXPECT_EQ(endingCounter, 33);
+    padHeld = 0;
+    transitionProc = nullptr;
 }
 
 TEST_F(Ending, EveryTextEncodesFitsAndIsItsOwn) {

@@ -10,6 +10,7 @@
 #include "graphics/transitions.h"
 #include "objects/items.h"
 #include "records/ranking_scene.h"
+#include "resources/archive_pack.h"
 #include "shell/game_random.h"
 #include "shell/input.h"
 #include "shell/loader.h"
@@ -19,8 +20,10 @@
 #include "stage/screen_overlays.h"
 #include "stage/stage_globals.h"
 #include "stage/tile_map.h"
+#include "tests/resources/archive_fixture.h"
 #include "title_fixture.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -150,6 +153,51 @@ TEST_F(Ending, AFrameRunsOneStepOrThirtyTwoWithCtrlHeldAndNoneWhileATransitionRu
     EXPECT_EQ(endingCounter, 33);
     padHeld = 0;
     transitionProc = nullptr;
+}
+
+// An uncompressed 24-bit BMP of one grey (the picture loader reads it under any name).
+std::vector<uint8_t> greyBmp(int w, int h) {
+    int rowBytes = (w * 3 + 3) & ~3;
+    uint32_t dataSize = (uint32_t)(rowBytes * h);
+    std::vector<uint8_t> out(54 + dataSize, 0x80);
+    auto word = [&](size_t at, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; i++)
+            out[at + (size_t)i] = (uint8_t)(v >> (8 * i));
+    };
+    std::fill(out.begin(), out.begin() + 54, 0);
+    out[0] = 'B', out[1] = 'M';
+    word(2, 54 + dataSize, 4), word(10, 54, 4), word(14, 40, 4), word(18, (uint32_t)w, 4);
+    word(22, (uint32_t)h, 4), word(26, 1, 2), word(28, 24, 2), word(34, dataSize, 4);
+    return out;
+}
+
+TEST_F(Ending, APictureSmallerThanWhatTheShowCutsFromItFailsTheLoader) {
+    struct Case {
+        const char* what;
+        int bgWidth, bgHeight, sheetWidth, sheetHeight;
+        const char* named;
+    } cases[] = {
+        {"background", 320, 240, 384, 2048, "2/endingbg.jpg is 320×240"},
+        {"name sheet", 640, 480, 384, 1024, "talkeffectname.gif is 384×1024"},
+    };
+    for (const Case& c : cases) {
+        archiveClose(&gameArchive);
+        std::vector<uint8_t> packed = archive_fixture::literalFile(
+            archiveImageBuild(
+                {{"2/endingbg.jpg", greyBmp(c.bgWidth, c.bgHeight)},
+                 {"2/action/subscene/talkeffectname.gif", greyBmp(c.sheetWidth, c.sheetHeight)}}),
+            0xA5);
+        ASSERT_EQ(archiveOpenBytes(&gameArchive, packed.data(), packed.size()), 0);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(endingLoader(), 0);
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(loaderThread.failed.load()) << c.what;
+        EXPECT_NE(said.find(c.named), std::string::npos) << c.what << ": " << said;
+        endingRelease();
+        loaderThread.failed.store(false);
+        loaderThread.loaderAbort.store(0);
+        archiveClose(&gameArchive);
+    }
 }
 
 TEST_F(Ending, EveryTextEncodesFitsAndIsItsOwn) {

@@ -200,6 +200,35 @@ TEST_F(OptionScene, TheLoaderStartsTheCursorAndTilesTheBackgroundByTheGameRandom
     EXPECT_NE(backgrounds[0], backgrounds[1]);
 }
 
+TEST_F(OptionScene, AVolumeOutOfRangeInTheSettingsFileShowsTheNearestItCanShow) {
+    ASSERT_EQ(archiveOpen(&gameArchive, "data/2.bzo"), 0);
+    optionCursor = nullptr;
+    ASSERT_EQ(optionLoader(), 0);
+    ASSERT_EQ(surfaceCreate(&backBuffer, 640, 480), 0);
+    // The music row as drawn with the music volume at `volume`, the frame otherwise the same.
+    auto musicRow = [&](int32_t volume) {
+        bgmVolume = volume;
+        optionCursor->phase = 0;
+        optionCursor->dotX = optionDotStartX;
+        optionCursor->dotY = optionDotStartY;
+        EXPECT_EQ(optionFrame(), 0);
+        std::vector<uint16_t> row;
+        for (int y = optionMusicRow; y < optionMusicRow + 34; y++)
+            row.insert(row.end(), backBuffer->pixels + y * backBuffer->pitch + 556,
+                       backBuffer->pixels + y * backBuffer->pitch + 606);
+        return row;
+    };
+    seVolume = 50;
+    std::vector<uint16_t> zero = musicRow(0), hundred = musicRow(100), full = musicRow(999);
+    EXPECT_NE(zero, hundred);
+    EXPECT_EQ(musicRow(-5), zero); // the file is not checked: a negative volume plays silent
+    EXPECT_EQ(musicRow(-123456), zero);
+    EXPECT_EQ(musicRow(1234), full);
+    surfaceRelease(&backBuffer);
+    ASSERT_EQ(optionRelease(), 0);
+    bgmVolume = seVolume = 0;
+}
+
 TEST_F(OptionScene, LeavingWritesTheSettingsOrSaysWhyNot) {
     optionCursor = new OptionCursor(cursor);
     vsyncWait = 1;

@@ -197,6 +197,12 @@ void endingDraw(uint16_t* bits, int32_t pitch) {
 
 } // namespace
 
+int endingCardFirstText(int card) {
+    for (const CardEvent& e : cardEvents)
+        if (e.card == card) return e.a >= 0 ? e.a : e.line;
+    return -1;
+}
+
 void endingEnemyAdd(int32_t graphic, int32_t x, int32_t y, int32_t vx, int32_t vy, int32_t hp) {
     EnemyScriptEntry entry{};
     entry.graphic = graphic;
@@ -240,9 +246,13 @@ int endingStart() {
 }
 
 int endingLoader() {
-    if (failed(loaderPicture(&gameArchive, "2/endingbg.jpg", &endingBackground), "2/endingbg.jpg")) return 0;
-    if (failed(loaderPicture(&gameArchive, "2/action/subscene/talkeffectname.gif", &endingNameSheet),
-               "the name pictures"))
+    // Each picture at least as large as the show cuts from it: the whole screen, and the 32
+    // blocks of 192×128 of the name sheet.
+    if (failed(loaderPicture(&gameArchive, "2/endingbg.jpg", &endingBackground, 640, 480), "2/endingbg.jpg"))
+        return 0;
+    if (failed(
+            loaderPicture(&gameArchive, "2/action/subscene/talkeffectname.gif", &endingNameSheet, 384, 2048),
+            "the name pictures"))
         return 0;
     if (failed(loadMap(), "2/endingmap.map")) return 0;
     if (failed(soundLoadFile(endingMusicPath, &stageMusic), endingMusicPath)) return 0;

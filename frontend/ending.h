@@ -20,5 +20,8 @@ int endingRelease();
 // One step of the show: the counter, a drifting particle every 32 steps, the timed script, then
 // every pool's update.
 void endingStep();
+// The first text (frontend/ending_texts.h) shown with the card of name picture `card`: its
+// first caption, or its scrolling line when it has no caption; −1 when no event shows the card.
+int endingCardFirstText(int card);
 // One of the flock: an enemy with no script entry, graphic and hp as given, moving straight.
 void endingEnemyAdd(int32_t graphic, int32_t x, int32_t y, int32_t vx, int32_t vy, int32_t hp);

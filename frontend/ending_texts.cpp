@@ -41,36 +41,36 @@ constexpr Source sources[endingTextCount] = {
     // Wren, twice: the courier and the run.
     {Caption, "WREN"},
     {Line, "The courier is home at last."},
-    {Caption, "WREN"},
-    {Caption, "ON THE RUN"},
+    {Caption, "WREN, ON THE RUN"},
+    {Caption, "EASY. TOLD YOU."},
     {Line, "Over every pit, past every trap."},
-    // The talks' speakers, stage by stage.
-    {Caption, "BRAMBLE"},
-    {Caption, "CARAVAN GUARD"},
-    {Line, "The caravan rolls on, safe."},
-    {Caption, "PIP, ROAD RUNNER"},
-    {Caption, "DUKE GILDER"},
-    {Caption, "MONEY THROWER"},
-    {Line, "He is counting his coins again."},
-    {Caption, "MOSS"},
-    {Caption, "HOLLOW WARDEN"},
-    {Line, "The teal pools glow brighter."},
-    {Caption, "FENNEL"},
-    {Caption, "ROOT SAGE"},
-    {Line, "The roots remember your steps."},
-    {Caption, "SISTER CINDER"},
+    // The talks' speakers, stage by stage, as their name plates show them.
+    {Caption, "MISTRAL"},
+    {Caption, "THE WIND DANCER"},
+    {Line, "The wind now leads the way home."},
+    {Caption, "THE UNSEEN PORTER"},
+    {Caption, "GOLDWIN PURSE"},
+    {Caption, "THE BANKER"},
+    {Line, "The oil is back at a fair price."},
+    {Caption, "VERDIGRIS"},
+    {Caption, "THE HUNTRESS"},
+    {Line, "Still on the trail of the thief."},
+    {Caption, "OLD MOSSBEARD"},
+    {Caption, "THE SAGE"},
+    {Line, "He forgot which road was which."},
+    {Caption, "MOTHER EMBER"},
     {Caption, "THE EMBERS REST"},
-    {Caption, "ASTRA"},
-    {Caption, "STAR-KEEPER"},
-    {Line, "Every star is back in its place."},
+    {Caption, "CAPT. HALLOWAY"},
+    {Caption, "THE SKY CAPTAIN"},
+    {Line, "The sky is quiet. Ha ha!"},
     {Caption, "RIME"},
-    {Caption, "ICE SWORDSMAN"},
+    {Caption, "THE GLASS BLADE"},
     {Line, "His blade rests. The ice thaws."},
-    {Caption, "HAILJAW"},
-    {Caption, "BEAST OF PEAKS"},
+    {Caption, "RIMEFANG"},
+    {Caption, "GOOD DOG."},
     {Line, "Sleeping soundly in the snow."},
-    {Caption, "THE LAMPLIGHTER"},
-    {Caption, "LANTERN LIT ★"},
+    {Caption, "THE WARDEN"},
+    {Caption, "LIGHTS SET FREE ★"},
     // The cast between the showers.
     {Caption, "KIT AND KAT"},
     {Caption, "BROTHER ASHE"},
@@ -147,6 +147,11 @@ static_assert(allFit(), "an ending caption is wider than 17 glyphs or a scrollin
 const char* endingText(int id) {
     if (id < 0 || id >= endingTextCount) return "";
     return markups[(size_t)id].bytes;
+}
+
+const char* endingTextSource(int id) {
+    if (id < 0 || id >= endingTextCount) return "";
+    return sources[id].text;
 }
 
 int endingTextGlyphs(int id) {

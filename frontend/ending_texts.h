@@ -6,5 +6,7 @@
 constexpr int endingTextCount = 64;
 // The markup of text `id` (0 … 63), ready for popupAdd; "" for any other id.
 const char* endingText(int id);
+// The UTF-8 text `id` is written in, "" for any other id.
+const char* endingTextSource(int id);
 // Glyphs text `id` draws (for the checks of the tests), −1 for any other id.
 int endingTextGlyphs(int id);

@@ -70,13 +70,13 @@ void closeDarkening() {
     transitionProc = colourRamp;
 }
 
-// One volume in percent, 5 a press, kept within 0 … 100.
+// One volume in percent, 5 a press, kept within 0 … 100: Left lowers it while it can go down,
+// else Right raises it while it can go up.
 void volumeChange(int32_t* volume) {
-    if (padPressed & PAD_LEFT) {
-        if (*volume >= 1) *volume = *volume - 5 < 0 ? 0 : *volume - 5;
-    } else if (padPressed & PAD_RIGHT) {
-        if (*volume < 100) *volume = *volume + 5 > 100 ? 100 : *volume + 5;
-    }
+    if ((padPressed & PAD_LEFT) && *volume >= 1)
+        *volume = *volume - 5 < 0 ? 0 : *volume - 5;
+    else if ((padPressed & PAD_RIGHT) && *volume < 100)
+        *volume = *volume + 5 > 100 ? 100 : *volume + 5;
 }
 
 void drawCursor(uint16_t* bits, int32_t pitch, const uint16_t* tool, int32_t toolPitch) {
@@ -89,11 +89,13 @@ void drawCursor(uint16_t* bits, int32_t pitch, const uint16_t* tool, int32_t too
     blitKeyed(bits, pitch, xL + 16, row, halfWidth, cellHeight, tool, toolPitch, leftHalfX, 0);
 }
 
-// A label and the three digits of a volume on row y, each over its shadow.
+// A label and the three digits of a volume on row y, each over its shadow. The settings file is
+// read unchecked, so a volume beyond three digits shows as the nearest of 0 and 999.
 void drawRow(uint16_t* bits, int32_t pitch, const uint16_t* tool, int32_t toolPitch, int32_t y,
              int32_t labelX, int32_t labelWidth, int32_t volume) {
     blitTint(bits, pitch, 482, y + 2, labelWidth, cellHeight, tool, toolPitch, labelX, 0, labelShadow);
     blitKeyed(bits, pitch, 480, y, labelWidth, cellHeight, tool, toolPitch, labelX, 0);
+    volume = volume < 0 ? 0 : volume > 999 ? 999 : volume;
     int32_t digits[3] = {volume / 100 % 10, volume / 10 % 10, volume % 10};
     for (int i = 0; i < 3; i++) {
         int32_t x = 556 + 16 * i;

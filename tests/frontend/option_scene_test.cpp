@@ -3,10 +3,15 @@
 #include "frontend/option.h"
 #include "graphics/effects.h"
 #include "graphics/surface.h"
+#include "platform/audio.h"
+#include "platform/headless/headless_audio.h"
 #include "shell/game_random.h"
 #include "shell/input.h"
 #include "shell/loader.h"
 #include "shell/settings.h"
+#include "sound/menu_sounds.h"
+#include "sound/music.h"
+#include "sound/sound.h"
 #include "stage/popup.h"
 #include "title_fixture.h"
 
@@ -59,6 +64,7 @@ TEST_F(OptionScene, VolumeRowsMoveAndStopAtTheirLimits) {
         {"ninety-eight to a hundred", optionMusicRow, 98, PAD_RIGHT, optionMusicRow, 100},
         {"a hundred stays", optionMusicRow, 100, PAD_RIGHT, optionMusicRow, 100},
         {"left before right", optionMusicRow, 50, PAD_LEFT | PAD_RIGHT, optionMusicRow, 45},
+        {"left at zero lets right raise it", optionMusicRow, 0, PAD_LEFT | PAD_RIGHT, optionMusicRow, 5},
         {"down changes the row, left ignored", optionMusicRow, 50, PAD_DOWN | PAD_LEFT, optionEffectRow, 50},
         {"up on the music row does nothing", optionMusicRow, 50, PAD_UP, optionMusicRow, 50},
         {"effects: right", optionEffectRow, 50, PAD_RIGHT, optionEffectRow, 55},
@@ -80,6 +86,44 @@ TEST_F(OptionScene, VolumeRowsMoveAndStopAtTheirLimits) {
         EXPECT_EQ(*other, 60) << c.what;
         EXPECT_EQ(cursor.phase, phase + 1) << c.what;
     }
+}
+
+TEST_F(OptionScene, TheRunningMusicAndTheMenuSoundsTakeEachVolumeAtOnce) {
+    ASSERT_EQ(soundInit(), 0);
+    ASSERT_EQ(archiveOpen(&systemArchive, "data/1.bzo"), 0);
+    ASSERT_EQ(menuSoundsLoad(), 0);
+    ASSERT_EQ(soundLoadFile("data/3/skovb00.oto", &stageMusic), 0);
+    soundPlayLooping(stageMusic);
+    bgmVolume = 50;
+    seVolume = 50;
+    padPressed = PAD_LEFT;
+    optionVolumeStep();
+    EXPECT_EQ(platformSoundGetVolume(stageMusic), soundVolumeFromPercent(45));
+    EXPECT_EQ(soundIsPlaying(menuDecision), 0); // the music row plays no sample
+
+    padPressed = PAD_DOWN; // to the effect row: its sample starts from the next frame on
+    optionVolumeStep();
+    EXPECT_EQ(soundIsPlaying(menuDecision), 0);
+    padPressed = PAD_RIGHT;
+    optionVolumeStep();
+    EXPECT_EQ(soundIsPlaying(menuDecision), 1);
+    for (SoundClip clip : {menuCancel, menuCursor[0], menuCursor[1], menuCursor[2], menuDecision})
+        EXPECT_EQ(platformSoundGetVolume(clip), soundVolumeFromPercent(55));
+    EXPECT_EQ(platformSoundGetVolume(stageMusic), soundVolumeFromPercent(45)); // the music keeps its own
+    // While the row stays chosen the sample goes on rather than starting over.
+    headlessAudioMix(nullptr, 100);
+    uint32_t position = platformSoundGetPosition(menuDecision);
+    EXPECT_GT(position, 0u);
+    padPressed = 0;
+    optionVolumeStep();
+    EXPECT_EQ(platformSoundGetPosition(menuDecision), position);
+    EXPECT_EQ(soundIsPlaying(menuDecision), 1);
+
+    stageMusicRelease();
+    menuSoundsRelease();
+    archiveClose(&systemArchive);
+    soundShutdown();
+    bgmVolume = seVolume = 0;
 }
 
 TEST_F(OptionScene, TheDotMovesOnePixelForTheFirstHeldDirectionWithinTheScreen) {
@@ -154,6 +198,35 @@ TEST_F(OptionScene, TheLoaderStartsTheCursorAndTilesTheBackgroundByTheGameRandom
         EXPECT_EQ(popupFont, nullptr);
     }
     EXPECT_NE(backgrounds[0], backgrounds[1]);
+}
+
+TEST_F(OptionScene, AVolumeOutOfRangeInTheSettingsFileShowsTheNearestItCanShow) {
+    ASSERT_EQ(archiveOpen(&gameArchive, "data/2.bzo"), 0);
+    optionCursor = nullptr;
+    ASSERT_EQ(optionLoader(), 0);
+    ASSERT_EQ(surfaceCreate(&backBuffer, 640, 480), 0);
+    // The music row as drawn with the music volume at `volume`, the frame otherwise the same.
+    auto musicRow = [&](int32_t volume) {
+        bgmVolume = volume;
+        optionCursor->phase = 0;
+        optionCursor->dotX = optionDotStartX;
+        optionCursor->dotY = optionDotStartY;
+        EXPECT_EQ(optionFrame(), 0);
+        std::vector<uint16_t> row;
+        for (int y = optionMusicRow; y < optionMusicRow + 34; y++)
+            row.insert(row.end(), backBuffer->pixels + y * backBuffer->pitch + 556,
+                       backBuffer->pixels + y * backBuffer->pitch + 606);
+        return row;
+    };
+    seVolume = 50;
+    std::vector<uint16_t> zero = musicRow(0), hundred = musicRow(100), full = musicRow(999);
+    EXPECT_NE(zero, hundred);
+    EXPECT_EQ(musicRow(-5), zero); // the file is not checked: a negative volume plays silent
+    EXPECT_EQ(musicRow(-123456), zero);
+    EXPECT_EQ(musicRow(1234), full);
+    surfaceRelease(&backBuffer);
+    ASSERT_EQ(optionRelease(), 0);
+    bgmVolume = seVolume = 0;
 }
 
 TEST_F(OptionScene, LeavingWritesTheSettingsOrSaysWhyNot) {

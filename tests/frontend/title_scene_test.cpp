@@ -10,6 +10,8 @@
 #include "platform/headless/headless_audio.h"
 #include "records/ranking_scene.h"
 #include "records/replay_scene.h"
+#include "records/score_file.h"
+#include "shell/loader.h"
 #include "sound/music.h"
 #include "sound/sound.h"
 #include "stage/stage_globals.h"
@@ -222,6 +224,39 @@ TEST_F(TitleMusic, ContinuesFromTheRoomsThatKeepItAndRestartsAfterTheOthers) {
         } else {
             EXPECT_EQ(platformSoundGetPosition(stageMusic), 0u) << c.what;
         }
+    }
+}
+
+// The option, music room and data room started as the title hands over to them: each opens
+// with its own transition over the title's last picture and comes back to the title.
+using RoomStart = TitleMusic;
+
+TEST_F(RoomStart, EachRoomOpensWithItsOwnTransitionAndLeavesForTheTitle) {
+    scoreFileEnsure();
+    struct Case {
+        const char* what;
+        SceneFunction start, frame, release;
+        TransitionFunction transition;
+        int32_t counter;
+    } cases[] = {
+        {"option", optionStart, optionFrame, optionRelease, noiseOut, 256},
+        {"music room", musicRoomStart, musicRoomFrame, musicRoomRelease, squaresOut, 0},
+        {"data room", dataRoomStart, dataRoomFrame, dataRoomRelease, slideOut, 640},
+    };
+    for (const Case& c : cases) {
+        transitionCounter = -1;
+        SceneProc = c.start;
+        ASSERT_EQ(c.start(), 0) << c.what;
+        EXPECT_EQ(transitionProc, c.transition) << c.what;
+        EXPECT_EQ(transitionCounter, c.counter) << c.what;
+        EXPECT_EQ(previousScene, c.start) << c.what;
+        EXPECT_EQ(SceneProc, c.frame) << c.what;
+        EXPECT_EQ(sceneRelease, c.release) << c.what;
+        loaderShutdown();
+        transitionProc = nullptr;
+        ASSERT_EQ(sceneRelease(), 0) << c.what;
+        EXPECT_EQ(SceneProc, titleStart) << c.what;
+        EXPECT_EQ(sceneRelease, nullptr) << c.what;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "stage/screen_overlays.h"
 #include "tests/combat/bullet_fixture.h"
 
 using namespace bullettest;
@@ -87,6 +88,78 @@ TEST(ShotPatterns, EmptyAndReactivePatternsNeverEndTheirPhase) {
     player.reflectTimer = 10;
     for (int f = 0; f < 4; f++) shotFrame(&r);
     EXPECT_EQ(bulletCount, 7);
+}
+
+// The patterns that reach into other modules: warning notices, the flare's white-out and the
+// enemy sounds.
+TEST(ShotPatterns, NoticesOverlaysAndEnemySounds) {
+    {
+        BulletStage stage;
+        Enemy e = shooter(14);
+        GameRandomState saved = gameRandom;
+        int32_t sx = gameRandomNext() & 511, sy = gameRandomNext() & 511;
+        gameRandom = saved;
+        shotFrame(&e);
+        ASSERT_EQ(popupCount, 1);
+        const Popup* first = listPayload<Popup>(popupList.first());
+        EXPECT_EQ(first->mode, PopupStill);
+        EXPECT_EQ(first->x, sx);
+        EXPECT_EQ(first->y, sy);
+        const BulletEffect* ring = listPayload<BulletEffect>(bulletEffectList.first());
+        EXPECT_EQ(ring->kind, BulletEffectRing);
+        EXPECT_EQ(ring->a, 4);
+        EXPECT_EQ(ring->x, (viewX + sx + 32) * px);
+        EXPECT_EQ(ring->y, (viewY + sy + 32) * px);
+        runPhase(&e);
+        EXPECT_EQ(popupCount, 10) << "one every 16 frames up to 144";
+    }
+    for (int32_t k : {26, 87}) {
+        BulletStage stage;
+        Enemy e = shooter(k);
+        for (int f = 0; f <= 60; f++) shotFrame(&e);
+        ASSERT_EQ(popupCount, 6) << "pattern " << k;
+        int32_t i = 5; // newest first
+        for (ObjectNode* n = popupList.first(); n; n = n->next, i--) {
+            const Popup* p = listPayload<Popup>(n);
+            EXPECT_EQ(p->x, 584);
+            EXPECT_EQ(p->y, 81 + 49 * i);
+        }
+    }
+    {
+        BulletStage stage;
+        static std::vector<int32_t> sounds;
+        sounds.clear();
+        patternEnemySound = [](int32_t id) { sounds.push_back(id); };
+        listFreeAll(&overlayList);
+        Enemy e = shooter(47);
+        for (int f = 0; f < 61 + 90; f++) {
+            shotFrame(&e);
+            updateBullets();
+        }
+        ASSERT_NE(overlayList.first(), nullptr) << "the flare's white-out";
+        const ScreenOverlay* o = listPayload<ScreenOverlay>(overlayList.first());
+        EXPECT_EQ(o->kind, OverlayFill);
+        EXPECT_EQ(o->framesLeft, 180);
+        EXPECT_EQ(o->c, 640);
+        EXPECT_EQ(o->d, 480);
+        EXPECT_EQ(o->amount, 128u);
+        EXPECT_EQ(o->colour, 0xFFFF);
+        EXPECT_EQ(sounds, std::vector<int32_t>{EnemySoundDead2});
+        listFreeAll(&overlayList);
+
+        sounds.clear();
+        Enemy bomb = shooter(43), column = shooter(118), gather = shooter(15);
+        for (int f = 0; f < 200; f++) {
+            shotFrame(&bomb);
+            shotFrame(&column);
+            shotFrame(&gather);
+            updateBullets();
+        }
+        std::multiset<int32_t> heard(sounds.begin(), sounds.end());
+        EXPECT_EQ(heard.count(EnemySoundDead1), 1u) << "the bomb bursts once";
+        EXPECT_EQ(heard.count(EnemySoundShock0), 15u) << "every bullet of the column at age 110";
+        EXPECT_EQ(heard.count(EnemySoundDead0), 4u) << "the gathered shots of t 0, 60, 120 and 150 by now";
+    }
 }
 
 // Runs pattern k's phase with the bullets moving, as the stage does.

@@ -416,6 +416,25 @@ TEST(BulletBehaviours, KindChangesAndChildren) {
     updateBullets();
     EXPECT_EQ(b->kind, expected);
 
+    // A bullet that draws the bomb's kind keeps param 0, so it never stops nor bursts; it keeps
+    // its age and motion.
+    for (int32_t kind : {43, 0}) {
+        bulletsReset();
+        uint32_t seed = 1;
+        for (;; seed++) {
+            gameRandomSeed(seed);
+            if ((gameRandomNext() & 63) == kind) break;
+        }
+        gameRandomSeed(seed);
+        Bullet* changed = addBullet(viewX + 300, viewY + 200, 0, px, 12, 1000, 0, 63);
+        for (int f = 0; f < 120; f++) updateBullets();
+        EXPECT_EQ(changed->kind, kind);
+        EXPECT_EQ(changed->age, 120);
+        EXPECT_EQ(changed->speed, px) << "kind " << kind << " flies straight on";
+        EXPECT_EQ(changed->colour, 1);
+        EXPECT_EQ(bulletCount, 1) << "kind " << kind;
+    }
+
     bulletsReset();
     Bullet* rocket = addBullet(viewX + 300, viewY + 400, 384, px, 5, 0, 0, 86);
     rocket->param = 1;

@@ -4,6 +4,7 @@
 #include "resources/archive.h"
 #include "resources/archive_pack.h"
 #include "shell/settings.h"
+#include "tests/combat/bullet_fixture.h"
 #include "tests/sound/sound_fixture.h"
 
 namespace {
@@ -18,7 +19,10 @@ const char* const soundFiles[BulletSoundCount] = {
     "2/action/bullet/till0.oto",
 };
 const int copiesOf[BulletSoundCount] = {10, 10, 10, 10, 3, 3, 3, 3, 10, 1, 3, 3, 3};
-constexpr int16_t level = 100; // every sample of every sound
+// Every sample of sound id is levelOf(id), so the mix tells which sounds play.
+int16_t levelOf(int id) {
+    return (int16_t)(100 * (id + 1));
+}
 
 class BulletSounds : public SoundTest {
   protected:
@@ -35,10 +39,9 @@ class BulletSounds : public SoundTest {
     // A game archive of the bullet sounds, leaving out the one named `missing`.
     void openArchive(const char* missing = nullptr) {
         std::vector<ArchiveFile> files;
-        std::vector<int16_t> flat(2 * 1000, level);
-        for (const char* name : soundFiles)
-            if (missing == nullptr || std::string(name) != missing)
-                files.push_back({name, clipBlockBuild16(2, 44100, flat)});
+        for (int id = 0; id < BulletSoundCount; id++)
+            if (missing == nullptr || std::string(soundFiles[id]) != missing)
+                files.push_back({soundFiles[id], clipBlockBuild16(2, 44100, std::vector<int16_t>(2 * 1000, levelOf(id)))});
         packed = archivePack(files);
         ASSERT_EQ(archiveOpenBytes(&gameArchive, packed.data(), packed.size()), 0);
     }
@@ -51,7 +54,7 @@ TEST_F(BulletSounds, EachSoundPlaysUpToItsCopies) {
     ASSERT_EQ(loadBulletSounds(), 0);
     for (int id = 0; id < BulletSoundCount; id++) {
         for (int k = 0; k <= copiesOf[id]; k++) playBulletSound(id);
-        EXPECT_EQ(mix(1)[0], copiesOf[id] * level) << "sound " << id;
+        EXPECT_EQ(mix(1)[0], copiesOf[id] * levelOf(id)) << "sound " << id;
         mix(1000); // every copy ends
     }
     for (int id : {-1, (int)BulletSoundCount}) {
@@ -66,6 +69,38 @@ TEST_F(BulletSounds, EachSoundPlaysUpToItsCopies) {
 TEST_F(BulletSounds, AMissingSoundFailsTheLoad) {
     openArchive("2/action/bullet/till0.oto");
     EXPECT_EQ(loadBulletSounds(), 1);
+}
+
+
+// The pool's own calls: the graze, the reflect cancel and a bullet bursting on a solid tile.
+TEST_F(BulletSounds, GrazeReflectAndWallCalls) {
+    openArchive();
+    ASSERT_EQ(loadBulletSounds(), 0);
+    using namespace bullettest;
+    BulletStage stage;
+    addBullet(viewX + 132 + 33, viewY + 332, 0, 0);
+    checkBulletHits();
+    EXPECT_EQ(mix(1)[0], levelOf(SoundGraze0)) << "the graze call";
+    mix(1000);
+
+    bulletsReset();
+    player.reflectTimer = 30;
+    PlayerEffect field{};
+    field.kind = EffectReflectField;
+    field.x = (viewX + 200) * px;
+    field.y = (viewY + 200) * px;
+    listPushFront(&player.effects, field);
+    addBullet(viewX + 200, viewY + 200, 0, 0);
+    reflectBullets();
+    EXPECT_EQ(mix(1)[0], levelOf(SoundRef0)) << "the reflect call";
+    mix(1000);
+
+    bulletsReset();
+    stage.solidColumn((viewX + 300) / 64);
+    addBullet(viewX + 300, viewY + 200, 0, 0);
+    updateBullets();
+    EXPECT_EQ(bulletCount, 0);
+    EXPECT_EQ(mix(1)[0], levelOf(SoundTill0)) << "the wall call";
 }
 
 } // namespace

@@ -103,4 +103,34 @@ TEST_F(BulletSounds, GrazeReflectAndWallCalls) {
     EXPECT_EQ(mix(1)[0], levelOf(SoundTill0)) << "the wall call";
 }
 
+
+// The sounds a few shot procedures play over their first frames, told apart by their levels:
+// each sounds once per call up to its copies.
+TEST_F(BulletSounds, ShotPatternsPlayTheirSounds) {
+    openArchive();
+    ASSERT_EQ(loadBulletSounds(), 0);
+    using namespace bullettest;
+    struct Case {
+        int32_t k, frames, level;
+    } const cases[] = {
+        {1, 1, levelOf(SoundGo0)},
+        {5, 1, levelOf(SoundGo0) + levelOf(SoundGo2)},
+        {14, 1, levelOf(SoundGo3)},
+        {19, 6, levelOf(SoundGo5)},
+        {30, 1, levelOf(SoundGo1)},
+        {41, 1, levelOf(SoundGo6)},
+        {47, 61, levelOf(SoundMove2)},
+        {49, 6, levelOf(SoundGo4)},
+        {60, 1, levelOf(SoundMove0)},
+        {18, 129, 10 * levelOf(SoundGo0) + levelOf(SoundMove1)}, // go0 after each of 128 bullets
+    };
+    for (const Case& c : cases) {
+        BulletStage stage;
+        Enemy e = shooter(c.k);
+        for (int32_t f = 0; f < c.frames; f++) shotFrame(&e);
+        EXPECT_EQ(mix(1)[0], c.level) << "pattern " << c.k;
+        mix(1000);
+    }
+}
+
 } // namespace

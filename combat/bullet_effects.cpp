@@ -109,11 +109,13 @@ void drawSpark(uint16_t* dst, int32_t pitch, const Sheets& s, const BulletEffect
     int32_t q1 = gameRandomNext() & 3, q2 = gameRandomNext() & 3, q3 = gameRandomNext() & 3,
             q4 = gameRandomNext() & 3;
     if (drawn)
-        blitAlphaKeyedCentred(dst, pitch, x + q2 - q4, y + q1 - q3, 32, 32, s.fx, s.fxPitch, sx, 160, e->alpha);
+        blitAlphaKeyedCentred(dst, pitch, x + q2 - q4, y + q1 - q3, 32, 32, s.fx, s.fxPitch, sx, 160,
+                              e->alpha);
     int32_t q5 = gameRandomNext() % 10, q6 = gameRandomNext() % 10, q7 = gameRandomNext() % 10,
             q8 = gameRandomNext() % 10;
     if (drawn)
-        blitAlphaKeyedCentred(dst, pitch, x + q6 - q8, y + q5 - q7, 32, 32, s.fx, s.fxPitch, sx, 192, e->alpha);
+        blitAlphaKeyedCentred(dst, pitch, x + q6 - q8, y + q5 - q7, 32, 32, s.fx, s.fxPitch, sx, 192,
+                              e->alpha);
 }
 
 void drawEffect(uint16_t* dst, int32_t pitch, const Sheets& s, const BulletEffect* e) {

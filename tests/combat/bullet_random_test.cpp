@@ -14,8 +14,9 @@ int32_t drawsSince(const GameRandomState& from) {
     GameRandomState now = gameRandom;
     gameRandom = from;
     int32_t n = 0;
-    while ((gameRandom.x != now.x || gameRandom.y != now.y || gameRandom.z != now.z || gameRandom.w != now.w) &&
-           n < 100000) {
+    while (
+        (gameRandom.x != now.x || gameRandom.y != now.y || gameRandom.z != now.z || gameRandom.w != now.w) &&
+        n < 100000) {
         gameRandomNext();
         n++;
     }
@@ -25,7 +26,8 @@ int32_t drawsSince(const GameRandomState& from) {
 
 // Fills the pool with standing bullets that draw nothing, leaving `room` places.
 void fillPool(int32_t room) {
-    while (bulletCount < BulletLimit - room) addBullet(viewX + 320, viewY + 240, 0, 0);
+    while (bulletCount < BulletLimit - room)
+        addBullet(viewX + 320, viewY + 240, 0, 0);
 }
 
 // The numbers drawn by the shot procedure of pattern k over its first `frames` frames (no bullet
@@ -35,23 +37,23 @@ TEST(BulletRandom, ShotDrawsAroundThePoolTest) {
         int32_t k, frames, drawsWhenFull, drawsWithRoom;
         uint32_t playerState;
     } const cases[] = {
-        {8, 1, 1, 1, 0},        // the angle aims: before the test
-        {9, 1, 2, 4, 0},        // the point before, the two drifts behind
-        {11, 1, 0, 24, 0},      // twelve bullets on Hard, two drifts each
-        {16, 1, 2, 3, 0},       // the point before, the drift behind
-        {17, 1, 2, 4, 0},       // the angle's spread before, the param behind
-        {26, 129, 1, 1, 0},     // the knife's height places it
-        {29, 1, 0, 8, 0},       // four bullets of two drifts
-        {34, 1, 0, 32, 0},      // 32 bullets of one drift
-        {38, 11, 0, 200, 0},    // every draw of its fifty bullets behind the test
-        {40, 11, 6, 6, 0},      // three volleys on Hard, one aim spread each
-        {41, 1, 2, 2, 0},       // the two drifts once, before any bullet
-        {45, 1, 4, 4, Jump1},   // the point
-        {56, 1, 0, 64, 0},      // 64 bullets of one drift
-        {62, 1, 1, 1, 0},       // the fan's angle
-        {89, 51, 4, 4, 0},      // the point of the fan
-        {100, 61, 45, 45, 0},   // ten points and five fan angles
-        {120, 1, 2, 2, 0},      // two angles drawn before the volley
+        {8, 1, 1, 1, 0},      // the angle aims: before the test
+        {9, 1, 2, 4, 0},      // the point before, the two drifts behind
+        {11, 1, 0, 24, 0},    // twelve bullets on Hard, two drifts each
+        {16, 1, 2, 3, 0},     // the point before, the drift behind
+        {17, 1, 2, 4, 0},     // the angle's spread before, the param behind
+        {26, 129, 1, 1, 0},   // the knife's height places it
+        {29, 1, 0, 8, 0},     // four bullets of two drifts
+        {34, 1, 0, 32, 0},    // 32 bullets of one drift
+        {38, 11, 0, 200, 0},  // every draw of its fifty bullets behind the test
+        {40, 11, 6, 6, 0},    // three volleys on Hard, one aim spread each
+        {41, 1, 2, 2, 0},     // the two drifts once, before any bullet
+        {45, 1, 4, 4, Jump1}, // the point
+        {56, 1, 0, 64, 0},    // 64 bullets of one drift
+        {62, 1, 1, 1, 0},     // the fan's angle
+        {89, 51, 4, 4, 0},    // the point of the fan
+        {100, 61, 45, 45, 0}, // ten points and five fan angles
+        {120, 1, 2, 2, 0},    // two angles drawn before the volley
     };
     for (const Case& c : cases) {
         for (bool full : {true, false}) {
@@ -61,7 +63,8 @@ TEST(BulletRandom, ShotDrawsAroundThePoolTest) {
             int32_t before = bulletCount;
             Enemy e = shooter(c.k);
             GameRandomState from = gameRandom;
-            for (int32_t f = 0; f < c.frames; f++) shotFrame(&e);
+            for (int32_t f = 0; f < c.frames; f++)
+                shotFrame(&e);
             EXPECT_EQ(drawsSince(from), full ? c.drawsWhenFull : c.drawsWithRoom)
                 << "pattern " << c.k << (full ? " with the pool full" : " with room");
             if (full) {
@@ -95,7 +98,8 @@ TEST(BulletRandom, BehaviourDrawsAroundThePoolTest) {
     for (const Case& c : cases) {
         for (bool full : {true, false}) {
             BulletStage stage;
-            EXPECT_EQ(behaviourDraws(c.kind, c.param, c.age, full ? 0 : 10), full ? c.drawsWhenFull : c.drawsWithRoom)
+            EXPECT_EQ(behaviourDraws(c.kind, c.param, c.age, full ? 0 : 10),
+                      full ? c.drawsWhenFull : c.drawsWithRoom)
                 << "kind " << c.kind << " at age " << c.age << (full ? " with the pool full" : " with room");
         }
     }
@@ -138,7 +142,8 @@ TEST(BulletRandom, ALethalHitDrawsOnceMore) {
         EXPECT_EQ(player.hp, hp - 1);
         Hit h{drawsSince(from), 0, popupCount};
         gameRandom = from;
-        for (int32_t i = 0; i < h.draws; i++) h.last = gameRandomNext();
+        for (int32_t i = 0; i < h.draws; i++)
+            h.last = gameRandomNext();
         return h;
     };
     bool seen[2] = {false, false};

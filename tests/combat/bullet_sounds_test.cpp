@@ -12,10 +12,10 @@ namespace {
 using namespace sound_fixture;
 
 const char* const soundFiles[BulletSoundCount] = {
-    "2/action/bullet/go0.oto",    "2/action/bullet/go1.oto",   "2/action/bullet/go2.oto",
-    "2/action/bullet/go3.oto",    "2/action/bullet/go4.oto",   "2/action/bullet/go5.oto",
-    "2/action/bullet/go6.oto",    "2/action/bullet/graze0.oto", "2/action/bullet/move0.oto",
-    "2/action/bullet/move1.oto",  "2/action/bullet/move2.oto", "2/action/bullet/ref0.oto",
+    "2/action/bullet/go0.oto",   "2/action/bullet/go1.oto",    "2/action/bullet/go2.oto",
+    "2/action/bullet/go3.oto",   "2/action/bullet/go4.oto",    "2/action/bullet/go5.oto",
+    "2/action/bullet/go6.oto",   "2/action/bullet/graze0.oto", "2/action/bullet/move0.oto",
+    "2/action/bullet/move1.oto", "2/action/bullet/move2.oto",  "2/action/bullet/ref0.oto",
     "2/action/bullet/till0.oto",
 };
 const int copiesOf[BulletSoundCount] = {10, 10, 10, 10, 3, 3, 3, 3, 10, 1, 3, 3, 3};
@@ -41,7 +41,8 @@ class BulletSounds : public SoundTest {
         std::vector<ArchiveFile> files;
         for (int id = 0; id < BulletSoundCount; id++)
             if (missing == nullptr || std::string(soundFiles[id]) != missing)
-                files.push_back({soundFiles[id], clipBlockBuild16(2, 44100, std::vector<int16_t>(2 * 1000, levelOf(id)))});
+                files.push_back({soundFiles[id],
+                                 clipBlockBuild16(2, 44100, std::vector<int16_t>(2 * 1000, levelOf(id)))});
         packed = archivePack(files);
         ASSERT_EQ(archiveOpenBytes(&gameArchive, packed.data(), packed.size()), 0);
     }
@@ -53,7 +54,8 @@ TEST_F(BulletSounds, EachSoundPlaysUpToItsCopies) {
     openArchive();
     ASSERT_EQ(loadBulletSounds(), 0);
     for (int id = 0; id < BulletSoundCount; id++) {
-        for (int k = 0; k <= copiesOf[id]; k++) playBulletSound(id);
+        for (int k = 0; k <= copiesOf[id]; k++)
+            playBulletSound(id);
         EXPECT_EQ(mix(1)[0], copiesOf[id] * levelOf(id)) << "sound " << id;
         mix(1000); // every copy ends
     }
@@ -70,7 +72,6 @@ TEST_F(BulletSounds, AMissingSoundFailsTheLoad) {
     openArchive("2/action/bullet/till0.oto");
     EXPECT_EQ(loadBulletSounds(), 1);
 }
-
 
 // The pool's own calls: the graze, the reflect cancel and a bullet bursting on a solid tile.
 TEST_F(BulletSounds, GrazeReflectAndWallCalls) {
@@ -103,7 +104,6 @@ TEST_F(BulletSounds, GrazeReflectAndWallCalls) {
     EXPECT_EQ(mix(1)[0], levelOf(SoundTill0)) << "the wall call";
 }
 
-
 // The sounds a few shot procedures play over their first frames, told apart by their levels:
 // each sounds once per call up to its copies.
 TEST_F(BulletSounds, ShotPatternsPlayTheirSounds) {
@@ -127,7 +127,8 @@ TEST_F(BulletSounds, ShotPatternsPlayTheirSounds) {
     for (const Case& c : cases) {
         BulletStage stage;
         Enemy e = shooter(c.k);
-        for (int32_t f = 0; f < c.frames; f++) shotFrame(&e);
+        for (int32_t f = 0; f < c.frames; f++)
+            shotFrame(&e);
         EXPECT_EQ(mix(1)[0], c.level) << "pattern " << c.k;
         mix(1000);
     }

@@ -100,16 +100,22 @@ void drawBulletSpriteEffect(uint16_t* dst, int32_t pitch, const Sheets& s, const
         blitScale(dst, pitch, x, y, s.bullet, s.bulletPitch, sprite.sx, sprite.sy, sprite.w, e->scale);
 }
 
-// The three frames of a spark; the six displacement draws are made here, in this order.
-void drawSpark(uint16_t* dst, int32_t pitch, const Sheets& s, const BulletEffect* e, int32_t x, int32_t y) {
+// The three frames of a spark; the eight displacement draws are made here, in this order, and
+// also for a colour without a column of the sheet (they belong to the stage's sequence).
+void drawSpark(uint16_t* dst, int32_t pitch, const Sheets& s, const BulletEffect* e, int32_t x, int32_t y,
+               bool drawn) {
     int32_t sx = 32 * e->a;
-    blitAlphaKeyedCentred(dst, pitch, x, y, 32, 32, s.fx, s.fxPitch, sx, 128, e->alpha);
+    if (drawn) blitAlphaKeyedCentred(dst, pitch, x, y, 32, 32, s.fx, s.fxPitch, sx, 128, e->alpha);
     int32_t q1 = gameRandomNext() & 3, q2 = gameRandomNext() & 3, q3 = gameRandomNext() & 3,
             q4 = gameRandomNext() & 3;
-    blitAlphaKeyedCentred(dst, pitch, x + q2 - q4, y + q1 - q3, 32, 32, s.fx, s.fxPitch, sx, 160, e->alpha);
+    if (drawn)
+        blitAlphaKeyedCentred(dst, pitch, x + q2 - q4, y + q1 - q3, 32, 32, s.fx, s.fxPitch, sx, 160,
+                              e->alpha);
     int32_t q5 = gameRandomNext() % 10, q6 = gameRandomNext() % 10, q7 = gameRandomNext() % 10,
             q8 = gameRandomNext() % 10;
-    blitAlphaKeyedCentred(dst, pitch, x + q6 - q8, y + q5 - q7, 32, 32, s.fx, s.fxPitch, sx, 192, e->alpha);
+    if (drawn)
+        blitAlphaKeyedCentred(dst, pitch, x + q6 - q8, y + q5 - q7, 32, 32, s.fx, s.fxPitch, sx, 192,
+                              e->alpha);
 }
 
 void drawEffect(uint16_t* dst, int32_t pitch, const Sheets& s, const BulletEffect* e) {
@@ -128,7 +134,7 @@ void drawEffect(uint16_t* dst, int32_t pitch, const Sheets& s, const BulletEffec
         if (colourOk) blitAlphaKeyedCentred(dst, pitch, x, y, 64, 64, s.fx, s.fxPitch, 64 * e->a, 64 * e->b, e->alpha);
         return;
     case BulletEffectSpark:
-        if (colourOk) drawSpark(dst, pitch, s, e, x, y);
+        drawSpark(dst, pitch, s, e, x, y, colourOk);
         return;
     case BulletEffectGather:
         drawBulletSpriteEffect(dst, pitch, s, e, x, y, true);

@@ -1,6 +1,10 @@
 // Bullet effects: how long each kind lives, what a vanishing bullet leaves, and the random draws.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "graphics/clip.h"
+#include "graphics/surface.h"
 #include "tests/combat/bullet_fixture.h"
 
 using namespace bullettest;
@@ -82,6 +86,36 @@ TEST(BulletEffects, OffsetDrawsComeBeforeThePoolTest) {
     gameRandomSeed(9);
     for (int i = 0; i < 32 * 4; i++) gameRandomNext();
     EXPECT_EQ(after.w, gameRandom.w);
+}
+
+
+// A spark draws eight numbers each time it is drawn, whatever its colour: a colour beyond the
+// sheet's columns shows no picture but keeps the stage's sequence where it belongs.
+TEST(BulletEffects, ASparkDrawsEightNumbersWheneverItIsDrawn) {
+    BulletStage stage;
+    setClipRect(640, 480);
+    Surface *sheet = nullptr, *effects = nullptr;
+    ASSERT_EQ(surfaceCreate(&sheet, 2048, 896), 0);
+    ASSERT_EQ(surfaceCreate(&effects, 512, 256), 0);
+    Surface *savedSheet = bulletImage, *savedEffects = bulletEffectImage;
+    bulletImage = sheet;
+    bulletEffectImage = effects;
+    std::vector<uint16_t> screen(640 * 480);
+    for (int32_t colour : {2, 9, 40, -1}) {
+        bulletsReset();
+        bulletEffectRoom();
+        addBulletEffect(BulletEffectSpark, (viewX + 100) * px, (viewY + 100) * px, colour, 0);
+        gameRandomSeed(4);
+        drawBulletEffects(screen.data(), 640);
+        GameRandomState after = gameRandom;
+        gameRandomSeed(4);
+        for (int i = 0; i < 8; i++) gameRandomNext();
+        EXPECT_EQ(after.w, gameRandom.w) << "colour " << colour;
+    }
+    bulletImage = savedSheet;
+    bulletEffectImage = savedEffects;
+    surfaceRelease(&sheet);
+    surfaceRelease(&effects);
 }
 
 } // namespace

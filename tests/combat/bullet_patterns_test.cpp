@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "stage/screen_overlays.h"
 #include "tests/combat/bullet_fixture.h"
 
 using namespace bullettest;
@@ -89,12 +90,195 @@ TEST(ShotPatterns, EmptyAndReactivePatternsNeverEndTheirPhase) {
     EXPECT_EQ(bulletCount, 7);
 }
 
+// The patterns that reach into other modules: warning notices, the flare's white-out and the
+// enemy sounds.
+TEST(ShotPatterns, NoticesOverlaysAndEnemySounds) {
+    {
+        BulletStage stage;
+        Enemy e = shooter(14);
+        GameRandomState saved = gameRandom;
+        int32_t sx = gameRandomNext() & 511, sy = gameRandomNext() & 511;
+        gameRandom = saved;
+        shotFrame(&e);
+        ASSERT_EQ(popupCount, 1);
+        const Popup* first = listPayload<Popup>(popupList.first());
+        EXPECT_EQ(first->mode, PopupStill);
+        EXPECT_EQ(first->x, sx);
+        EXPECT_EQ(first->y, sy);
+        const BulletEffect* ring = listPayload<BulletEffect>(bulletEffectList.first());
+        EXPECT_EQ(ring->kind, BulletEffectRing);
+        EXPECT_EQ(ring->a, 4);
+        EXPECT_EQ(ring->x, (viewX + sx + 32) * px);
+        EXPECT_EQ(ring->y, (viewY + sy + 32) * px);
+        runPhase(&e);
+        EXPECT_EQ(popupCount, 10) << "one every 16 frames up to 144";
+    }
+    for (int32_t k : {26, 87}) {
+        BulletStage stage;
+        Enemy e = shooter(k);
+        for (int f = 0; f <= 60; f++) shotFrame(&e);
+        ASSERT_EQ(popupCount, 6) << "pattern " << k;
+        int32_t i = 5; // newest first
+        for (ObjectNode* n = popupList.first(); n; n = n->next, i--) {
+            const Popup* p = listPayload<Popup>(n);
+            EXPECT_EQ(p->x, 584);
+            EXPECT_EQ(p->y, 81 + 49 * i);
+        }
+    }
+    {
+        BulletStage stage;
+        static std::vector<int32_t> sounds;
+        sounds.clear();
+        patternEnemySound = [](int32_t id) { sounds.push_back(id); };
+        listFreeAll(&overlayList);
+        Enemy e = shooter(47);
+        for (int f = 0; f < 61 + 90; f++) {
+            shotFrame(&e);
+            updateBullets();
+        }
+        ASSERT_NE(overlayList.first(), nullptr) << "the flare's white-out";
+        const ScreenOverlay* o = listPayload<ScreenOverlay>(overlayList.first());
+        EXPECT_EQ(o->kind, OverlayFill);
+        EXPECT_EQ(o->framesLeft, 180);
+        EXPECT_EQ(o->c, 640);
+        EXPECT_EQ(o->d, 480);
+        EXPECT_EQ(o->amount, 128u);
+        EXPECT_EQ(o->colour, 0xFFFF);
+        EXPECT_EQ(sounds, std::vector<int32_t>{EnemySoundDead2});
+        listFreeAll(&overlayList);
+
+        sounds.clear();
+        Enemy bomb = shooter(43), column = shooter(118), gather = shooter(15);
+        for (int f = 0; f < 200; f++) {
+            shotFrame(&bomb);
+            shotFrame(&column);
+            shotFrame(&gather);
+            updateBullets();
+        }
+        std::multiset<int32_t> heard(sounds.begin(), sounds.end());
+        EXPECT_EQ(heard.count(EnemySoundDead1), 1u) << "the bomb bursts once";
+        EXPECT_EQ(heard.count(EnemySoundShock0), 15u) << "every bullet of the column at age 110";
+        EXPECT_EQ(heard.count(EnemySoundDead0), 4u) << "the gathered shots of t 0, 60, 120 and 150 by now";
+    }
+}
+
 // Runs pattern k's phase with the bullets moving, as the stage does.
 void runWithBullets(Enemy* e, int32_t frames) {
     for (int32_t f = 0; f < frames; f++) {
         shotFrame(e);
         updateBullets();
     }
+}
+
+// What each behaviour does to a bullet fired at angle 0 from the middle of the view (class 5,
+// colour 1, a grace that keeps it alive) after a number of updates, worked out from the
+// behaviour's own numbers: its angle, speed, class, colour and param.
+TEST(BulletBehaviours, AnglesAndSpeedsAtGivenAges) {
+    struct Case {
+        int32_t kind, param, speed, updates;
+        int32_t angle, endSpeed, sizeClass, colour, endParam;
+    } const cases[] = {
+        {3, 0, 3 * px, 51, -128, 3 * px, 5, 1, 0},
+        {6, 0, 8 * px, 240, 0, 119 * 1638, 5, 1, 0},
+        {10, 1, px, 10, 10, px, 5, 1, 1},
+        {10, 0, px, 10, -10, px, 5, 1, 0},
+        {17, -2, 4 * px, 180, -360, 4 * px + 180 * 655, 5, 1, -2},
+        {18, 0, 0, 250, 70, 70 * 2808, 12, 1, 0},
+        {21, 0, px / 2, 10, -30, px / 2 + 10 * 4587, 5, 1, 0},
+        {22, 2, 8 * px, 41, 0, 16 * px, 5, 1, 2},
+        {22, 2, 8 * px, 46, 0, 0, 5, 1, 2},
+        {23, 1, 8 * px, 46, 128, 0, 5, 1, 1},
+        {27, 0, 5 * px, 90, 60 + 256 - 58, 5 * px - 60 * 5461 + 29 * 5461, 5, 1, 0},
+        {28, 3, 5 * px, 90, 180 + 87, 5 * px - 60 * 5461 + 29 * 8738, 5, 1, 3},
+        {30, 0, px, 64, 192, px, 5, 1, 0},
+        {30, 0, px, 128, 0, px, 5, 1, 0},
+        {31, 1, px, 91, 256, px, 5, 1, 1},
+        {36, 5, 5 * px, 60, 50, 10 * 13107, 5, 1, 5},
+        {38, 2, 5 * px, 301, 30 * 2, 5 * px - 280 * 4587, 5, 1, 2},
+        {42, 0, 45875, 10, -30, 45875 + 10 * 4587, 5, 1, 0},
+        {44, 1, px / 2, 10, -20, px / 2 + 10 * 3276, 5, 1, 1},
+        {44, 0, px / 2, 10, 0, px / 2, 5, 1, 0},
+        {46, -1, 176947, 168, -127, 176947 - 127 * 1126, 5, 1, -1},
+        {48, 0, 98304, 64, 0, 98304 + 64 * 2621, 5, 1, 0},
+        {49, 3, 163840, 260, 19 * 6 + 39 * 6 + 59 * 3, 163840 + 260 * 163, 5, 1, 3},
+        {50, 2, px, 151, 40 * 5, px - 40 * 6553, 2, 1, 2},
+        {51, 1, 0, 10, 0, 10 * 2621, 5, 1, 1},
+        {52, 0, 0, 220, 110, 119 * 1638, 12, 1, 0},
+        {53, 0, 98304, 61, 0, 128 * px, 5, 1, 0},
+        {53, 0, 98304, 183, 0, -98304, 5, 1, 0},
+        {57, 2, 2 * px, 81, -240, 2 * px - 20 * 6553, 2, 1, 2},
+        {58, 1, 4 * px, 260, 250 - 256 - 240, 4 * px, 5, 1, 1},
+        {60, 3, px, 20, 60, px, 5, 1, 3}, // the one live bullet: an odd count
+        {62, 10, 6 * px, 208, 160, 59 * 8738, 5, 7, 10},
+        {68, 200, 0, 270, 0, 70 * 2808, 12, 1, 200},
+        {69, 0, 294912, 151, 0, 5 * px, 5, 1, 0},
+        {72, 0, 5 * px, 16, 0, 2 * px, 5, 1, 0},
+        {73, 10, 163840, 336, 160, 119 * 1092, 5, 7, 10},
+        {74, 0, 0, 70, 0, 29 * 10922, 21, 1, 0},
+        {76, 0, 229376, 32, 8 * 6 - 24 * 6, 229376 - 32 * 1638, 5, 1, 0},
+        {77, 2, px, 180, 238, px, 5, 1, 2},
+        {83, 0, 4 * px, 270, 0, 4 * px - 119 * 1638 - 119 * 3822, 5, 1, 0},
+        {83, 1, 3 * px, 150, 357, 3 * px, 5, 1, 1},
+        {85, 0, px / 2, 10, -20, px / 2 + 10 * 3276, 5, 1, 0},
+        {88, 0, 13107, 30, 30, 13107 + 30 * 3276, 5, 1, 0},
+        {91, 0, px, 32, 192, px, 5, 1, 0},
+        {93, 1, 4 * px, 130, -295, 4 * px, 5, 1, 1},
+        {95, 0, 0, 26, 0, 4 * px, 5, 1, 0},
+        {99, 0, 4 * px, 26, 0, 2 * px, 5, 1, 0},
+        {100, 0, 0, 170, 0, 70 * 2808, 5, 1, 0},
+        {102, 1, 124518, 41, 16, 137625, 5, 1, 1},
+        {103, 0, 3 * px, 190, 119 * 2 + 59, 3 * px - 119 * 1638 + 59 * 6007, 5, 1, 0},
+        {110, 1, px / 2, 10, 20, px / 2 + 10 * 3276, 5, 1, 1},
+        {113, 0, 10 * px, 60, 180, 10 * px - 60 * 15728, 5, 1, 0},
+        {113, 0, 10 * px, 61, 186, 10 * px, 5, 1, 1},
+        {117, 5, px, 80, -200, px, 5, 1, 5},
+        {119, 70, 0, 71, 0, 5 * px, 12, 1, 70},
+        {121, 1, 0, 10, 0, 10 * 2621, 5, 1, 1},
+        {123, 1, 3 * px, 64, 0, 3 * px + 64 * 1638, 5, 1, 1},
+        {124, 6, 4 * px, 17, 0, 0, 5, 3, 6},
+        {126, 1, 0, 720, 0, 359 * 364, 5, 1, 1},
+    };
+    for (const Case& c : cases) {
+        BulletStage stage;
+        Bullet* b = addBullet(viewX + 320, viewY + 240, 0, c.speed, 5, 100000, 0, c.kind);
+        b->param = c.param;
+        for (int32_t f = 0; f < c.updates; f++) updateBullets();
+        EXPECT_EQ(b->angle, c.angle) << "kind " << c.kind << " param " << c.param << " after " << c.updates;
+        EXPECT_EQ(b->speed, c.endSpeed) << "kind " << c.kind << " param " << c.param << " after " << c.updates;
+        EXPECT_EQ(b->sizeClass, c.sizeClass) << "kind " << c.kind << " after " << c.updates;
+        EXPECT_EQ(b->colour, c.colour) << "kind " << c.kind << " after " << c.updates;
+        EXPECT_EQ(b->param, c.endParam) << "kind " << c.kind << " after " << c.updates;
+    }
+}
+
+// The behaviours that push a bullet along by its drifts: gravity, wind, swings and pulls.
+TEST(BulletBehaviours, DriftsAfterGivenAges) {
+    struct Case {
+        int32_t kind, param, updates, driftX, driftY;
+        uint32_t playerState;
+    } const cases[] = {
+        {9, 0, 10, 0, 10 * 5242, 0},      {34, 0, 10, -10 * 6553, 0, 0},     {34, 1, 10, 10 * 6553, 0, 0},
+        {35, 5, 10, 0, 5 * 6553, 0},      {41, 0, 10, -650, -650, 0},        {56, 2, 10, 0, -10 * 13107, 0},
+        {56, 1, 10, 10 * 13107, 0, 0},    {86, 2, 10, 0, 10 * 327, 0},       {104, 0, 10, 0, -6550, 0},
+        {105, 0, 10, 0, 6550, 0},         {108, 0, 10, 0, 10 * 32768, 0},    {115, 1, 5, 0, 5 * 1966, 0},
+        {115, 0, 5, 0, -5 * 1966, 0},
+        // In the air the pull turns a quarter each frame: 1 (down), 0 (up), 3 (right), 2 (left), 1.
+        {115, 1, 5, 1966 - 1966, 1966 - 1966 + 1966, Jump1},
+    };
+    for (const Case& c : cases) {
+        BulletStage stage;
+        player.state = c.playerState;
+        Bullet* b = addBullet(viewX + 320, viewY + 240, 0, 0, 5, 100000, 0, c.kind);
+        b->param = c.param;
+        for (int32_t f = 0; f < c.updates; f++) updateBullets();
+        EXPECT_EQ(b->driftX, c.driftX) << "kind " << c.kind << " param " << c.param;
+        EXPECT_EQ(b->driftY, c.driftY) << "kind " << c.kind << " param " << c.param;
+    }
+    BulletStage stage;
+    Bullet* loop = addBullet(viewX + 320, viewY + 240, 0, 2 * px, 5, 100000, 0, 107);
+    for (int f = 0; f < 3; f++) updateBullets();
+    EXPECT_EQ(loop->driftX, 4 * cosFixed(16)) << "set from the age of the last call, 2";
+    EXPECT_EQ(loop->driftY, 8 * sinFixed(16));
 }
 
 TEST(BulletBehaviours, ASweepThatSlowsCurvesAndComesBack) {
@@ -231,6 +415,25 @@ TEST(BulletBehaviours, KindChangesAndChildren) {
     gameRandom = saved;
     updateBullets();
     EXPECT_EQ(b->kind, expected);
+
+    // A bullet that draws the bomb's kind keeps param 0, so it never stops nor bursts; it keeps
+    // its age and motion.
+    for (int32_t kind : {43, 0}) {
+        bulletsReset();
+        uint32_t seed = 1;
+        for (;; seed++) {
+            gameRandomSeed(seed);
+            if ((gameRandomNext() & 63) == kind) break;
+        }
+        gameRandomSeed(seed);
+        Bullet* changed = addBullet(viewX + 300, viewY + 200, 0, px, 12, 1000, 0, 63);
+        for (int f = 0; f < 120; f++) updateBullets();
+        EXPECT_EQ(changed->kind, kind);
+        EXPECT_EQ(changed->age, 120);
+        EXPECT_EQ(changed->speed, px) << "kind " << kind << " flies straight on";
+        EXPECT_EQ(changed->colour, 1);
+        EXPECT_EQ(bulletCount, 1) << "kind " << kind;
+    }
 
     bulletsReset();
     Bullet* rocket = addBullet(viewX + 300, viewY + 400, 384, px, 5, 0, 0, 86);

@@ -2,6 +2,9 @@
 // its drops, the player's attacks, body contact, and the effect and shock-wave limits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "graphics/effects.h"
 #include "tests/combat/enemies_fixture.h"
 
 using namespace enemytest;
@@ -241,6 +244,33 @@ TEST(EnemyLife, MilestoneOrbsOnePerLevel) {
         }
     }
     EXPECT_EQ(orbs, 3);
+}
+
+TEST(EnemyLife, AnOrbBurstsIntoSparksWhereItShowsOnScreen) {
+    LifeStage stage;
+    effectsClear();
+    EnemyEffect* orb = addEnemyEffect(EnemyEffectOrb, (viewX + 100) * px, (viewY + 50) * px, 4, 0);
+    orb->vx = orb->vy = 0;
+    orb->b = 100;
+    updateEnemyEffects();
+    EXPECT_EQ(enemyEffectCount, 0);
+    // An 8 × 8 grid 4 pixels apart from 16 pixels up-left of the orb, in screen pixels as the
+    // shared sparks are drawn, in the orb's colour.
+    int sparks = 0, minX = 1 << 30, minY = 1 << 30, maxX = -(1 << 30), maxY = -(1 << 30);
+    for (ObjectNode* n = effectList.first(); n; n = n->next) {
+        const EffectParticle* p = listPayload<EffectParticle>(n);
+        if (p->kind != EffectSpark) continue;
+        sparks++;
+        EXPECT_EQ(p->colour, 0xF800);
+        minX = std::min(minX, p->x >> 16), maxX = std::max(maxX, p->x >> 16);
+        minY = std::min(minY, p->y >> 16), maxY = std::max(maxY, p->y >> 16);
+    }
+    EXPECT_EQ(sparks, 64);
+    EXPECT_EQ(minX, 84);
+    EXPECT_EQ(maxX, 112);
+    EXPECT_EQ(minY, 34);
+    EXPECT_EQ(maxY, 62);
+    effectsClear();
 }
 
 TEST(EnemyLife, AnimationLoopsChangesAndHurtFrames) {

@@ -15,5 +15,5 @@ int32_t splitNumberFields(const char* text, int32_t count, int32_t perGroup, int
 // The C library's atoi without its undefined overflow: blanks, a sign, then decimal digits.
 int32_t decimalFieldValue(const char* field);
 // strtoul in base 16 kept to 32 bits: blanks, a sign, an optional 0x, then hexadecimal digits;
-// more digits than fit give 0xFFFFFFFF.
+// more digits than fit give 0xFFFFFFFF, with or without a minus sign.
 uint32_t hexFieldValue(const char* field);

@@ -98,7 +98,8 @@ TEST(Lasers, GlowsAndSparkChainsShareRoomForTwoHundredFiftySix) {
     EXPECT_EQ(laserHits, 1);
     EXPECT_EQ(laserEffectCount, LaserEffectLimit);
     int chains = 0;
-    for (ObjectNode* n = sparkChainList.first(); n; n = n->next) chains++;
+    for (ObjectNode* n = sparkChainList.first(); n; n = n->next)
+        chains++;
     EXPECT_EQ(chains, 1);
     // With the pool full a laser phase still fires its beam, without the glow.
     Enemy* e = placeEnemy(viewX + 100, viewY + 100);

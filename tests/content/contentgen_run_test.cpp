@@ -127,10 +127,11 @@ TEST_F(ContentgenRun, FaultyStageSourcesNameTheirFileAndLine) {
     fs::path content = folder / "content";
     fs::copy(VANTOR_SOURCE_DIR "/content", content, fs::copy_options::recursive);
     const fs::path stage = content / "stages/t";
-    writeFile(stage / "enemies.txt", "# one enemy\n"
-                                     "columns x y look move loops hp shot-every pattern bullet laser-every laser "
-                                     "colour burst flags\n"
-                                     "enemy 19 4 dragon still 120 1 - - - - none green 1 -\n");
+    writeFile(stage / "enemies.txt",
+              "# one enemy\n"
+              "columns x y look move loops hp shot-every pattern bullet laser-every laser "
+              "colour burst flags\n"
+              "enemy 19 4 dragon still 120 1 - - - - none green 1 -\n");
     writeFile(stage / "items.txt", "columns x y rare\nrare 21 2 moon-coin\nrare 39 99 leaf-charm\n");
     writeFile(stage / "gimmicks.txt", "columns x y look move kind state\n\n"
                                       "gimmick 63 9 plank-lift spin platform on\n");

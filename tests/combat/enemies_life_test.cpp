@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "graphics/clip.h"
 #include "graphics/effects.h"
+#include "graphics/surface.h"
 #include "tests/combat/enemies_fixture.h"
 
 using namespace enemytest;
@@ -271,6 +273,35 @@ TEST(EnemyLife, AnOrbBurstsIntoSparksWhereItShowsOnScreen) {
     EXPECT_EQ(minY, 34);
     EXPECT_EQ(maxY, 62);
     effectsClear();
+}
+
+// Values of a damaged script far outside the sheets draw nothing (their cells are not found by
+// wrapping back onto the sheet), and the lowest hp wraps to the highest on a hit, as 32-bit sums do.
+TEST(EnemyLife, WildScriptValuesFindNoCellAndWrapTheirHitPoints) {
+    LifeStage stage;
+    setClipRect(640, 480);
+    Surface* screen = nullptr;
+    surfaceCreate(&screen, 640, 480);
+    surfaceCreate(&enemyImage, 512, 512);
+    surfaceCreate(&enemyToolImage, 1024, 256);
+    for (Surface* sheet : {enemyImage, enemyToolImage})
+        for (int32_t i = 0; i < sheet->pitch * sheet->height; i++)
+            sheet->pixels[i] = 0xFFFF;
+    Enemy* e = placeEnemy(viewX + 300, viewY + 200);
+    e->graphic = 0x08000000; // 32 × graphic is 2³², column 0 on 32 bits
+    e->hp = 0x7FFFFFF3;      // the hit-point badge likewise
+    drawEnemies(screen->pixels, screen->pitch);
+    int lit = 0;
+    for (int32_t i = 0; i < screen->pitch * 480; i++)
+        lit += screen->pixels[i] != 0;
+    EXPECT_EQ(lit, 0);
+    e->hp = INT32_MIN;
+    damageEnemy(enemyList.first(), AttackHitBurst, 0);
+    EXPECT_EQ(e->hp, INT32_MAX);
+    EXPECT_EQ(enemyCount, 1);
+    surfaceRelease(&enemyImage);
+    surfaceRelease(&enemyToolImage);
+    surfaceRelease(&screen);
 }
 
 TEST(EnemyLife, AnimationLoopsChangesAndHurtFrames) {

@@ -1,14 +1,16 @@
 // A full action frame of the combat on the tutorial map: 20 enemies (some with auras), 16 lasers
-// of all widths, 2048 bullets, 1024 bullet effects and 128 enemy effects. BM_CombatFrame times
-// the frame's update (enemies, effects, shock waves, bullets, lasers), its contact tests and its
-// drawing (map, bullets, waves, lasers, enemies, effects) in one iteration; the other members
-// time the enemy and laser parts alone. Needs data/2.bzo beside the benchmark.
+// of all widths, 2048 bullets, 1024 bullet effects, 128 enemy effects and a full list of 512
+// dropped items with 128 item effects. BM_CombatFrame times the frame's update (enemies,
+// effects, shock waves, bullets, items, lasers), its contact tests and its drawing (map, items,
+// bullets, waves, lasers, enemies, effects) in one iteration; the other members time the enemy
+// and laser parts alone. Needs data/2.bzo beside the benchmark.
 #include "combat/bullets.h"
 #include "combat/enemies.h"
 #include "combat/lasers.h"
 #include "graphics/clip.h"
 #include "graphics/picture.h"
 #include "graphics/surface.h"
+#include "objects/items.h"
 #include "objects/player.h"
 #include "resources/archive.h"
 #include "shell/game_random.h"
@@ -33,7 +35,8 @@ struct CombatScene {
         surfaceCreate(&screen, 640, 480);
         std::filesystem::path data = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data/2.bzo";
         if (archiveOpen(&gameArchive, data.string().c_str()) != 0 || loadBulletSheets() != 0 ||
-            loadEnemyImages() != 0 || loadLaserImages() != 0 ||
+            loadEnemyImages() != 0 || loadLaserImages() != 0 || itemSheetLoad() != 0 ||
+            pictureLoad(&gameArchive, "2/action/item/itemeffect.gif", &itemEffectImage, 128, 32) != 0 ||
             pictureLoad(&gameArchive, "2/action/stage/ct.gif", &tileSheet) != 0 ||
             archiveLoad(&gameArchive, "2/action/stage/st.map") != 0 ||
             mapBuild(gameArchive.lastData, gameArchive.lastSize) != 0) {
@@ -127,6 +130,28 @@ void fillEffects() {
         addEnemyEffect(kinds[i % 8], (cameraX + x(rng)) << 16, (cameraY + y(rng)) << 16, colour(rng), 0);
 }
 
+// Tops the dropped items and item effects up to their limits, away from the player (half of the
+// items resting, half falling or flying), as the frame's culling and pickups thin them out.
+void fillItems() {
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> x(0, 639), y(0, 479), step(-0x20000, 0x20000);
+    while (droppedCount < DroppedItemLimit) {
+        int32_t i = droppedCount++;
+        int px, py;
+        do {
+            px = x(rng);
+            py = y(rng);
+        } while (px < 240 && py > 240);
+        spawnItem((cameraX + px) << 16, (cameraY + py) << 16, i & 7);
+        if (i & 1) listPayload<DroppedItem>(droppedItems.first())->flags |= ItemLanded;
+    }
+    while (itemEffectCount < ItemEffectLimit) {
+        int32_t i = itemEffectCount++;
+        listPushFront(&itemEffects, ItemEffect{(cameraX + x(rng)) << 16, (cameraY + y(rng)) << 16, step(rng),
+                                               step(rng), 0x14000, 0x10000, i * 8, i & 1, i & 7});
+    }
+}
+
 void fillAll() {
     gameRandomSeed(1);
     fillEnemies();
@@ -135,6 +160,8 @@ void fillAll() {
     listFreeAll(&bulletEffectList);
     bulletEffectCount = 0;
     fillEffects();
+    itemsReset();
+    fillItems();
 }
 
 void combatUpdate() {
@@ -143,12 +170,15 @@ void combatUpdate() {
     updateShockWaves();
     updateBullets();
     updateBulletEffects();
+    itemsUpdate();
+    itemEffectsUpdate();
     updateLasers();
     updateLaserEffects();
     checkBulletHits();
     enemiesHitByBursts();
     enemiesHitByChains();
     enemiesTouchingPlayer();
+    pickUpItems();
     checkLaserHits();
     shockWavesCancelBullets();
 }
@@ -157,6 +187,8 @@ void combatDraw(Surface* screen) {
     uint16_t* bits = screen->pixels;
     int32_t pitch = screen->pitch;
     mapDraw(bits, pitch);
+    itemsDraw(bits, pitch);
+    itemEffectsDraw(bits, pitch);
     drawBullets(bits, pitch);
     drawShockWaves(bits, pitch);
     drawLasers(bits, pitch);
@@ -172,6 +204,7 @@ void counters(benchmark::State& state) {
     state.counters["bullets"] = bulletCount;
     state.counters["effects"] = bulletEffectCount;
     state.counters["enemyEffects"] = enemyEffectCount;
+    state.counters["items"] = droppedCount;
 }
 
 // Effects fade within a second, so every 8 frames the pools are topped up off the clock.
@@ -188,6 +221,7 @@ void BM_CombatFrame(benchmark::State& state) {
         if (++n % 8 == 0) {
             state.PauseTiming();
             fillEffects();
+            fillItems();
             state.ResumeTiming();
         }
         combatUpdate();

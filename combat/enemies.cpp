@@ -248,7 +248,8 @@ void updateEnemies() {
 
 ObjectNode* damageEnemy(ObjectNode* node, int32_t attackKind, int32_t chainAngle) {
     Enemy* e = listPayload<Enemy>(node);
-    e->hp -= 1;
+    // On 32 bits with wrapping: the lowest hp a damaged script can give turns high, not overflowing.
+    e->hp = (int32_t)((uint32_t)e->hp - 1u);
     if (e->hp > 0) {
         e->flags &= ~EnemyShooting;
         e->shotTimer = 0;

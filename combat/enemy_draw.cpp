@@ -16,7 +16,8 @@ struct Sheet {
     int width, height;
 };
 
-bool inside(const Sheet& s, int32_t x, int32_t y, int32_t w, int32_t h) {
+// Cells are looked up in 64 bits: the script's values may be anything.
+bool inside(const Sheet& s, int64_t x, int64_t y, int32_t w, int32_t h) {
     return x >= 0 && y >= 0 && x + w <= s.width && y + h <= s.height;
 }
 
@@ -49,15 +50,19 @@ void drawEnemy(uint16_t* dst, int32_t pitch, const Sheet& body, const Sheet& t, 
     if (sx < -160 || sx > 800 || sy < -160 || sy > 640) return;
     if (e->flags & EnemyHalo) blitAlphaKeyedCentred(dst, pitch, sx, sy, 64, 64, t.bits, t.pitch, 448, 128, 0xD000);
     drawAuras(dst, pitch, t, e, sx, sy);
-    int32_t bx = 32 * e->graphic, by = 32 * e->frame;
-    if (inside(body, bx, by, 32, 32)) blitKeyedCentred(dst, pitch, sx, sy, 32, 32, body.bits, body.pitch, bx, by);
+    int64_t bx = 32 * (int64_t)e->graphic, by = 32 * (int64_t)e->frame;
+    if (inside(body, bx, by, 32, 32))
+        blitKeyedCentred(dst, pitch, sx, sy, 32, 32, body.bits, body.pitch, (int32_t)bx, (int32_t)by);
     if (e->animState == 1 || e->animState == 3) blitKeyed(dst, pitch, sx - 16, sy - 80, 32, 64, t.bits, t.pitch, 416, 128);
-    int32_t hx = 32 * (e->hp + 13);
-    if (e->hp >= 0 && inside(t, hx, 192, 32, 64)) blitKeyed(dst, pitch, sx - 48, sy - 32, 32, 64, t.bits, t.pitch, hx, 192);
+    int64_t hx = 32 * ((int64_t)e->hp + 13);
+    if (e->hp >= 0 && inside(t, hx, 192, 32, 64))
+        blitKeyed(dst, pitch, sx - 48, sy - 32, 32, 64, t.bits, t.pitch, (int32_t)hx, 192);
     int32_t layers = auraLayers(e->flags);
-    int32_t lx = 32 * (e->colour + 5), ly = 96 + 32 * layers;
-    if (layers > 0 && e->colour >= 0 && e->colour < 8 && inside(t, lx, ly, 32, 32))
-        blitKeyed(dst, pitch, sx + 16, sy - 32, 32, 32, t.bits, t.pitch, lx, ly);
+    if (layers > 0 && e->colour >= 0 && e->colour < 8) {
+        int32_t lx = 32 * (e->colour + 5), ly = 96 + 32 * layers;
+        if (inside(t, lx, ly, 32, 32))
+            blitKeyed(dst, pitch, sx + 16, sy - 32, 32, 32, t.bits, t.pitch, lx, ly);
+    }
 }
 
 } // namespace

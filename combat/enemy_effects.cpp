@@ -23,8 +23,9 @@ uint16_t orbSparkColour(int32_t a) {
     return (a >= 1 && a <= 7) ? colours[a] : colours[0];
 }
 
+// The shared sparks live in screen pixels, so the grid is placed where the orb shows.
 void burstOrb(const EnemyEffect& e) {
-    int32_t left = (e.x >> 16) - 16, top = (e.y >> 16) - 16;
+    int32_t left = (e.x >> 16) - cameraX - 16, top = (e.y >> 16) - cameraY - 16;
     for (int32_t j = 0; j < 8; j++)
         for (int32_t i = 0; i < 8; i++)
             effectSpawnSpark((left + 4 * i) << 16, (top + 4 * j) << 16, 0, orbSparkColour(e.a));

@@ -39,7 +39,7 @@ bool outsideMargin(int32_t px, int32_t py, int32_t left, int32_t top, int32_t ri
 
 // Step 1 of the walk for a waiting entry: the spawn window is open at both ends.
 void trySpawn(EnemyScriptEntry* e) {
-    int32_t px = 64 * e->spawnX, py = 64 * e->spawnY;
+    int32_t px = scriptTilePixels(e->spawnX), py = scriptTilePixels(e->spawnY);
     bool inside = cameraX - 200 < px && px < cameraX + 840 && cameraY - 200 < py && py < cameraY + 680;
     if (!inside || enemyCount >= EnemyLimit) return;
     enemyCount++;
@@ -93,7 +93,8 @@ void spawnEnemiesFromScript() {
         if (e->state == EntryWaiting) {
             trySpawn(e);
         } else if (e->state == EntryStrayed) {
-            if (outsideMargin(64 * e->spawnX, 64 * e->spawnY, 300, 300, 940, 780)) e->state = EntryWaiting;
+            if (outsideMargin(scriptTilePixels(e->spawnX), scriptTilePixels(e->spawnY), 300, 300, 940, 780))
+                e->state = EntryWaiting;
         }
         if (++walkCounter >= 10) {
             walkCounter = 0;

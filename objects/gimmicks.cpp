@@ -9,6 +9,7 @@
 #include "objects/player.h"
 #include "objects/player_spawn.h"
 #include "resources/archive.h"
+#include "resources/number_fields.h"
 #include "stage/stage_globals.h"
 
 Surface* gimmickImage;
@@ -61,7 +62,7 @@ bool farFromView(int32_t x, int32_t y) {
 }
 
 void examinePlace(GimmickPlace* place) {
-    int32_t x = place->column * 64, y = place->row * 64;
+    int32_t x = scriptTilePixels(place->column), y = scriptTilePixels(place->row);
     if (place->state == GimmickArmed && nearView(x, y)) {
         Gimmick g{};
         g.x = x << 16;

@@ -7,6 +7,7 @@
 #include "objects/items.h"
 #include "objects/player.h"
 #include "objects/status_frame.h"
+#include "resources/number_fields.h"
 #include "shell/game_random.h"
 #include "stage/popup.h"
 #include "stage/popup_texts.h"
@@ -48,7 +49,7 @@ bool insideClosed(int32_t x, int32_t y, int32_t margin) {
 }
 
 void examinePlace(RarePlace* place) {
-    int32_t x = place->column * 64, y = place->row * 64;
+    int32_t x = scriptTilePixels(place->column), y = scriptTilePixels(place->row);
     if (place->state == RareArmed && insideOpen(x, y, 50)) {
         listPushFront(&rareItems, RareItem{x << 16, y << 16, 0, place->kind, place});
         place->state = RarePresent;

@@ -64,6 +64,7 @@ uint32_t hexFieldValue(const char* s) {
         if (value > 0x0FFFFFFFu) overflow = true;
         value = value * 16u + (uint32_t)hexDigit(*s);
     }
-    if (overflow) value = 0xFFFFFFFFu;
+    // Out of range the result is the largest value, sign or not.
+    if (overflow) return 0xFFFFFFFFu;
     return negative ? 0u - value : value;
 }

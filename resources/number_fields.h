@@ -15,5 +15,12 @@ int32_t splitNumberFields(const char* text, int32_t count, int32_t perGroup, int
 // The C library's atoi without its undefined overflow: blanks, a sign, then decimal digits.
 int32_t decimalFieldValue(const char* field);
 // strtoul in base 16 kept to 32 bits: blanks, a sign, an optional 0x, then hexadecimal digits;
-// more digits than fit give 0xFFFFFFFF.
+// more digits than fit give 0xFFFFFFFF, with or without a minus sign.
 uint32_t hexFieldValue(const char* field);
+
+// A tile column or row of a script as pixels (64 a tile), wrapping on 32 bits as the game's
+// integer sums do, so that a wild value read from a damaged file places its thing far away
+// instead of overflowing.
+inline int32_t scriptTilePixels(int32_t tile) {
+    return (int32_t)((uint32_t)tile * 64u);
+}

@@ -2,6 +2,11 @@
 // its drops, the player's attacks, body contact, and the effect and shock-wave limits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "graphics/clip.h"
+#include "graphics/effects.h"
+#include "graphics/surface.h"
 #include "shell/input.h"
 #include "tests/combat/enemies_fixture.h"
 
@@ -274,6 +279,62 @@ TEST(EnemyLife, MilestoneOrbsOnePerLevel) {
         }
     }
     EXPECT_EQ(orbs, 3);
+}
+
+TEST(EnemyLife, AnOrbBurstsIntoSparksWhereItShowsOnScreen) {
+    LifeStage stage;
+    effectsClear();
+    EnemyEffect* orb = addEnemyEffect(EnemyEffectOrb, (viewX + 100) * px, (viewY + 50) * px, 4, 0);
+    orb->vx = orb->vy = 0;
+    orb->b = 100;
+    updateEnemyEffects();
+    EXPECT_EQ(enemyEffectCount, 0);
+    // An 8 × 8 grid 4 pixels apart from 16 pixels up-left of the orb, in screen pixels as the
+    // shared sparks are drawn, in the orb's colour.
+    int sparks = 0, minX = 1 << 30, minY = 1 << 30, maxX = -(1 << 30), maxY = -(1 << 30);
+    for (ObjectNode* n = effectList.first(); n; n = n->next) {
+        const EffectParticle* p = listPayload<EffectParticle>(n);
+        if (p->kind != EffectSpark) continue;
+        sparks++;
+        EXPECT_EQ(p->colour, 0xF800);
+        minX = std::min(minX, p->x >> 16), maxX = std::max(maxX, p->x >> 16);
+        minY = std::min(minY, p->y >> 16), maxY = std::max(maxY, p->y >> 16);
+    }
+    EXPECT_EQ(sparks, 64);
+    EXPECT_EQ(minX, 84);
+    EXPECT_EQ(maxX, 112);
+    EXPECT_EQ(minY, 34);
+    EXPECT_EQ(maxY, 62);
+    effectsClear();
+}
+
+// Values of a damaged script far outside the sheets draw nothing (their cells are not found by
+// wrapping back onto the sheet), and the lowest hp wraps to the highest on a hit, as 32-bit sums do.
+TEST(EnemyLife, WildScriptValuesFindNoCellAndWrapTheirHitPoints) {
+    LifeStage stage;
+    setClipRect(640, 480);
+    Surface* screen = nullptr;
+    surfaceCreate(&screen, 640, 480);
+    surfaceCreate(&enemyImage, 512, 512);
+    surfaceCreate(&enemyToolImage, 1024, 256);
+    for (Surface* sheet : {enemyImage, enemyToolImage})
+        for (int32_t i = 0; i < sheet->pitch * sheet->height; i++)
+            sheet->pixels[i] = 0xFFFF;
+    Enemy* e = placeEnemy(viewX + 300, viewY + 200);
+    e->graphic = 0x08000000; // 32 × graphic is 2³², column 0 on 32 bits
+    e->hp = 0x7FFFFFF3;      // the hit-point badge likewise
+    drawEnemies(screen->pixels, screen->pitch);
+    int lit = 0;
+    for (int32_t i = 0; i < screen->pitch * 480; i++)
+        lit += screen->pixels[i] != 0;
+    EXPECT_EQ(lit, 0);
+    e->hp = INT32_MIN;
+    damageEnemy(enemyList.first(), AttackHitBurst, 0);
+    EXPECT_EQ(e->hp, INT32_MAX);
+    EXPECT_EQ(enemyCount, 1);
+    surfaceRelease(&enemyImage);
+    surfaceRelease(&enemyToolImage);
+    surfaceRelease(&screen);
 }
 
 TEST(EnemyLife, AnimationLoopsChangesAndHurtFrames) {

@@ -199,4 +199,22 @@ TEST(EnemySpawn, AStrayNearItsSpawnPointStaysStrayed) {
     EXPECT_EQ(enemyCount, 0);
 }
 
+// Tile numbers of a damaged script far beyond any map wrap like the game's other 32-bit sums
+// (no overflow) and place their enemies far out of view, waiting or strayed.
+TEST(EnemySpawn, WildTileNumbersStayFarAway) {
+    EnemyStage stage;
+    cameraX = cameraY = 0;
+    parse(scriptLine(99999999, 2) + scriptLine(2, -99999999));
+    for (int f = 0; f < 2; f++)
+        spawnEnemiesFromScript();
+    EXPECT_EQ(enemyCount, 0);
+    for (EnemyScriptEntry* e : entries()) {
+        EXPECT_EQ(e->state, EntryWaiting);
+        e->state = EntryStrayed;
+    }
+    spawnEnemiesFromScript();
+    for (EnemyScriptEntry* e : entries())
+        EXPECT_EQ(e->state, EntryWaiting) << "far outside the margin";
+}
+
 } // namespace

@@ -1,7 +1,7 @@
-// The tutorial's enemies in a real run: vantor-headless plays back the committed replay in which
-// the hero walks into the halo enemy (slot 4 of tests/fixtures/replays/tutorial.rep, made by
-// scripts/make-replays), and its report shows the enemy killed by the hit's burst, the hit taken
-// and the items picked up.
+// The tutorial's enemies in a real run: vantor-headless runs the committed key script in which
+// the hero walks into the halo enemy (tests/fixtures/tutorial_halo.keys, the run of slot 4 of the
+// committed replays, made by scripts/make-replays), and its report shows the enemy killed by the
+// hit's burst, the hit taken and the items picked up.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -40,11 +40,11 @@ TEST(EnemyTutorialRun, KillsHitsAndItemsShowInTheReport) {
     for (const char* name : {"1.bzo", "2.bzo", "3", "5.bzo"})
         fs::create_symlink(fs::path(VANTOR_DATA_ROOT) / "data" / name, root / "data" / name);
     std::string first = run("--data " + root.string() +
-                            " --replay " VANTOR_SOURCE_DIR
-                            "/tests/fixtures/replays/tutorial.rep:4 --until clear --frames 6000 --report");
+                            " --stage 9 --difficulty 0 --seed 1 --keys " VANTOR_SOURCE_DIR
+                            "/tests/fixtures/tutorial_halo.keys --until clear --frames 6000 --report");
     fs::remove_all(root);
     ASSERT_NE(first.find(" cleared=yes "), std::string::npos)
-        << "the replay no longer clears the tutorial: run scripts/make-replays and commit its files\n"
+        << "the key script no longer clears the tutorial: run scripts/make-replays and commit its files\n"
         << first;
     EXPECT_GE(reported(first, "kills"), 1) << first;
     EXPECT_GE(reported(first, "hits"), 1) << first;

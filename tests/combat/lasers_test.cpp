@@ -87,6 +87,30 @@ TEST(Lasers, FifteenLiveLasersLeaveRoomForOneOfSixteen) {
     EXPECT_EQ(laserEffectCount, 1) << "the glow";
 }
 
+TEST(Lasers, GlowsAndSparkChainsShareRoomForTwoHundredFiftySix) {
+    EnemyStage stage;
+    // A hit with burst 3 while one effect place is left makes one chain.
+    laserEffectCount = LaserEffectLimit - 1;
+    Laser* l = beamAt(viewX + 300, viewY + 200);
+    l->burst = 3;
+    playerCentre(viewX + 300, viewY + 200);
+    checkLaserHits();
+    EXPECT_EQ(laserHits, 1);
+    EXPECT_EQ(laserEffectCount, LaserEffectLimit);
+    int chains = 0;
+    for (ObjectNode* n = sparkChainList.first(); n; n = n->next)
+        chains++;
+    EXPECT_EQ(chains, 1);
+    // With the pool full a laser phase still fires its beam, without the glow.
+    Enemy* e = placeEnemy(viewX + 100, viewY + 100);
+    e->laserKind = 1;
+    e->laserTimer = 30;
+    runLaserStart(e);
+    EXPECT_EQ(laserCount, 2);
+    EXPECT_EQ(laserGlowList.first(), nullptr);
+    EXPECT_EQ(laserEffectCount, LaserEffectLimit);
+}
+
 TEST(Lasers, PhaseCycleThroughTheEnemyUpdate) {
     EnemyStage stage;
     Enemy* e = placeEnemy(viewX + 300, viewY + 100);

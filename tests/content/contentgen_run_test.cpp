@@ -121,4 +121,25 @@ TEST_F(ContentgenRun, FaultySourcesStopTheBuild) {
     }
 }
 
+// The tutorial's enemy script, item table and gimmick script each with one wrong line: one run
+// names every one of them by file and line and makes no archive.
+TEST_F(ContentgenRun, FaultyStageSourcesNameTheirFileAndLine) {
+    fs::path content = folder / "content";
+    fs::copy(VANTOR_SOURCE_DIR "/content", content, fs::copy_options::recursive);
+    const fs::path stage = content / "stages/t";
+    writeFile(stage / "enemies.txt",
+              "# one enemy\n"
+              "columns x y look move loops hp shot-every pattern bullet laser-every laser "
+              "colour burst flags\n"
+              "enemy 19 4 dragon still 120 1 - - - - none green 1 -\n");
+    writeFile(stage / "items.txt", "columns x y rare\nrare 21 2 moon-coin\nrare 39 99 leaf-charm\n");
+    writeFile(stage / "gimmicks.txt", "columns x y look move kind state\n\n"
+                                      "gimmick 63 9 plank-lift spin platform on\n");
+    EXPECT_NE(run("out", content), 0);
+    EXPECT_NE(errors.find("stages/t/enemies.txt:3: unknown look"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("stages/t/items.txt:3:"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("stages/t/gimmicks.txt:3:"), std::string::npos) << errors;
+    EXPECT_FALSE(fs::exists(folder / "out/data/2.bzo"));
+}
+
 } // namespace

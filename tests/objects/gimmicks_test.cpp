@@ -248,4 +248,17 @@ TEST(Gimmicks, NoGimmicksLeavesThePlatformBitAlone) {
     EXPECT_TRUE(player.state & OnPlatform);
 }
 
+// Places of a damaged table or script far beyond any map wrap like the game's other 32-bit sums
+// (no overflow) and never come into view.
+TEST(Gimmicks, WildPlacesOfTheTableAndScriptStayFarAway) {
+    ItemStage stage;
+    std::string table = "99999999,5,0\n5,-99999999,1\n", script = "99999999,5,0,0,1,0\n5,-99999999,0,0,1,0\n";
+    parseItemTable(table.data(), (int32_t)table.size());
+    parseGimmickScript(script.data(), (int32_t)script.size());
+    rareItemsPlace();
+    gimmickPlace();
+    EXPECT_EQ(count(rareItems), 0);
+    EXPECT_EQ(count(gimmicks), 0);
+}
+
 } // namespace

@@ -19,7 +19,7 @@ namespace {
 const std::string regenerate =
     "the tutorial's content has changed since the committed replays were made: run "
     "scripts/make-replays and commit tests/fixtures/replays/ and "
-    "tests/fixtures/tutorial_course.keys";
+    "tests/fixtures/tutorial_course.keys and tutorial_halo.keys";
 
 std::map<std::string, std::string> fieldsOf(const std::string& line) {
     std::map<std::string, std::string> fields;

@@ -183,6 +183,9 @@ bool bulletSprite(int32_t c, int32_t k, BulletSprite* out) {
         {58, 58, 128, 1024, 128, 256, 0, BulletTurned},  {59, 59, 32, 1792, 32, 800, 0, BulletTurnedAdd},
         {60, 60, 16, 1792, 16, 832, 0, BulletTurnedAdd}, {63, 63, 8, 1984, 8, 848, 0, BulletTurnedAdd},
     };
+    // No sheet is that wide or tall: a colour from a damaged enemy script shows no picture
+    // rather than a corner computed past the 32-bit range.
+    if (k < -4096 || k > 4096) return false;
     for (const Range& r : ranges) {
         if (c < r.first || c > r.last) continue;
         *out = {r.x0 + r.xk * k, r.y0 + r.yc * c, r.edge, r.edge, r.mode};

@@ -39,6 +39,8 @@ TEST(BulletSheet, SizeClassPositions) {
     BulletSprite s;
     EXPECT_FALSE(bulletSprite(64, 0, &s));
     EXPECT_FALSE(bulletSprite(-1, 0, &s));
+    EXPECT_FALSE(bulletSprite(28, INT32_MAX, &s)); // a damaged script's colour
+    EXPECT_FALSE(bulletSprite(61, INT32_MIN, &s));
     EXPECT_EQ(bulletRadius(22), 60);
     EXPECT_EQ(bulletRadius(58), 34);
     EXPECT_EQ(bulletRadius(63), 2);

@@ -1,14 +1,17 @@
-// The committed replays, played back headless: each slot of tests/fixtures/replays/tutorial.rep
-// clears the tutorial at its difficulty with the score and the last picture that
-// scripts/make-replays noted in tutorial.txt when it made them.
+// The committed replays, played back headless: every slot of every tests/fixtures/replays/<name>.rep
+// clears its stage at its difficulty with the frames, score and last picture that
+// scripts/make-replays noted for it in <name>.txt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -17,9 +20,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string regenerate =
-    "the tutorial's content has changed since the committed replays were made: run "
-    "scripts/make-replays and commit tests/fixtures/replays/ and "
-    "tests/fixtures/tutorial_course.keys and tutorial_halo.keys";
+    "the stage's content has changed since its committed replays were made: run "
+    "scripts/make-replays and commit tests/fixtures/replays/ and the key scripts it names";
+
+const fs::path fixtures = fs::path(VANTOR_SOURCE_DIR) / "tests/fixtures/replays";
 
 std::map<std::string, std::string> fieldsOf(const std::string& line) {
     std::map<std::string, std::string> fields;
@@ -31,21 +35,43 @@ std::map<std::string, std::string> fieldsOf(const std::string& line) {
     return fields;
 }
 
-// The line of tutorial.txt for `slot`, as fields.
-std::map<std::string, std::string> expectedOf(int slot) {
-    std::ifstream in(std::string(VANTOR_SOURCE_DIR) + "/tests/fixtures/replays/tutorial.txt");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("slot=" + std::to_string(slot) + " ", 0) == 0) return fieldsOf(line);
-    return {};
+// One slot of one committed replay file and the line its notes give for it.
+struct CommittedSlot {
+    std::string name; // the replay file <name>.rep beside its notes <name>.txt
+    int slot;
+    std::map<std::string, std::string> expected;
+};
+
+// Every line of every notes file: each names the slot it describes.
+std::vector<CommittedSlot> committedSlots() {
+    std::vector<CommittedSlot> slots;
+    std::vector<fs::path> notes;
+    for (const auto& entry : fs::directory_iterator(fixtures))
+        if (entry.path().extension() == ".txt") notes.push_back(entry.path());
+    std::sort(notes.begin(), notes.end());
+    for (const fs::path& path : notes) {
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("slot=", 0) != 0) continue;
+            auto fields = fieldsOf(line);
+            slots.push_back({path.stem().string(), std::stoi(fields["slot"]), fields});
+        }
+    }
+    return slots;
 }
 
-class CommittedReplays : public ::testing::TestWithParam<int> {
+std::string slotName(const ::testing::TestParamInfo<CommittedSlot>& info) {
+    return info.param.name + "_slot" + std::to_string(info.param.slot);
+}
+
+class CommittedReplays : public ::testing::TestWithParam<CommittedSlot> {
   protected:
     fs::path root;
     void SetUp() override {
         // A data folder of links to the generated files, so the playback's own files stay here.
         root = fs::temp_directory_path() /
-               ("vantor-committed-replays-" + std::to_string(getpid()) + "-" + std::to_string(GetParam()));
+               ("vantor-committed-replays-" + std::to_string(getpid()) + "-" + GetParam().name + "-" +
+                std::to_string(GetParam().slot));
         fs::remove_all(root);
         fs::create_directories(root / "data");
         const fs::path generated = fs::path(VANTOR_DATA_ROOT) / "data";
@@ -57,19 +83,18 @@ class CommittedReplays : public ::testing::TestWithParam<int> {
 
 } // namespace
 
-TEST_P(CommittedReplays, TheTutorialClearsAtItsDifficultyWithTheNotedScoreAndPicture) {
-    const int slot = GetParam();
+TEST_P(CommittedReplays, ClearsItsStageAtItsDifficultyWithTheNotedScoreAndPicture) {
+    const CommittedSlot& committed = GetParam();
+    auto expected = committed.expected;
 #if defined(__SANITIZE_ADDRESS__)
     // Under the sanitizers one playback is enough; each takes many times as long there.
-    if (slot != 0) GTEST_SKIP() << "one difficulty under the sanitizers";
+    if (committed.name != "tutorial" || committed.slot != 0) GTEST_SKIP() << "one playback under the sanitizers";
 #endif
-    auto expected = expectedOf(slot);
-    ASSERT_FALSE(expected.empty()) << "tutorial.txt has no line for slot " << slot << ": " << regenerate;
     const int frames = std::stoi(expected["frames"]);
-    const std::string command =
-        std::string(VANTOR_HEADLESS_PATH) + " --data " + root.string() + " --replay " + VANTOR_SOURCE_DIR +
-        "/tests/fixtures/replays/tutorial.rep:" + std::to_string(slot) + " --until clear --frames " +
-        std::to_string(frames + 600) + " --hash --report 2>&1";
+    const std::string command = std::string(VANTOR_HEADLESS_PATH) + " --data " + root.string() + " --replay " +
+                                (fixtures / (committed.name + ".rep")).string() + ":" +
+                                std::to_string(committed.slot) + " --until clear --frames " +
+                                std::to_string(frames + 600) + " --hash --report 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string hash, last;
@@ -80,15 +105,25 @@ TEST_P(CommittedReplays, TheTutorialClearsAtItsDifficultyWithTheNotedScoreAndPic
     }
     pclose(pipe);
     auto played = fieldsOf(last);
-    EXPECT_EQ(played["stage"], "9") << last;
-    EXPECT_EQ(played["difficulty"], std::to_string(slot)) << last;
-    ASSERT_EQ(played["cleared"], "yes")
-        << "the replay of difficulty " << slot << " no longer clears the tutorial; " << regenerate << "\n"
-        << last;
+    EXPECT_EQ(played["stage"], expected["stage"]) << last;
+    EXPECT_EQ(played["difficulty"], expected["difficulty"]) << last;
+    ASSERT_EQ(played["cleared"], "yes") << "slot " << committed.slot << " of " << committed.name
+                                        << ".rep no longer clears its stage; " << regenerate << "\n"
+                                        << last;
     EXPECT_EQ(played["score"], expected["score"]) << regenerate << "\n" << last;
     EXPECT_EQ(played["frames"], expected["frames"]) << regenerate << "\n" << last;
     EXPECT_EQ(hash.substr(0, 16), expected["hash"]) << regenerate << "\n" << last;
     EXPECT_EQ(played["hp"], expected["hp"]) << last;
 }
 
-INSTANTIATE_TEST_SUITE_P(Difficulties, CommittedReplays, ::testing::Values(0, 1, 2, 3));
+// Each stage that has ground clears at every difficulty.
+TEST(CommittedReplayNotes, EveryNotedStageClearsAtEachDifficulty) {
+    std::map<std::string, std::set<std::string>> difficulties;
+    for (const CommittedSlot& slot : committedSlots())
+        difficulties[slot.expected.at("stage")].insert(slot.expected.at("difficulty"));
+    ASSERT_TRUE(difficulties.count("9")) << "the tutorial's replays are missing";
+    for (const auto& [stage, seen] : difficulties)
+        EXPECT_EQ(seen, (std::set<std::string>{"0", "1", "2", "3"})) << "stage " << stage;
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, CommittedReplays, ::testing::ValuesIn(committedSlots()), slotName);

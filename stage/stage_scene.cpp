@@ -89,6 +89,8 @@ int stageChooseSeed(bool fromReplayList) {
         replayPlayback = 1;
         return 0;
     }
+    // A live run after a watched replay must read the pad again and record it.
+    replayPlayback = 0;
     uint32_t seed = stageSeedSource();
     gameRandomSeed(seed);
     return replayRecordStart(seed);

@@ -111,6 +111,17 @@ TEST_F(TutorialScene, StartLoadsRecordsAndSetUpOpensOnTheTitlePhase) {
     EXPECT_NE(stageTitleList.first(), nullptr);
 }
 
+TEST_F(TutorialScene, ALiveStartAfterAWatchedReplayReadsAndRecordsThePad) {
+    replayPlayback = 1; // a replay was watched before the title started this run
+    startAndSetUp();
+    EXPECT_EQ(replayPlayback, 0);
+    padHeld = PAD_RIGHT | PAD_Z;
+    ASSERT_EQ(StageFrame(), 0);
+    EXPECT_EQ(padHeld, PAD_RIGHT | PAD_Z); // the player's own input, not a recorded word
+    EXPECT_EQ(replayFrame, 1);
+    EXPECT_EQ(replayRecordWord(0), PAD_RIGHT | PAD_Z);
+}
+
 TEST_F(TutorialScene, CtrlEndsTheTitleInThirtyOneFramesWithTheSameDraws) {
     startAndSetUp();
     EXPECT_EQ(framesToAction(0), 601);

@@ -4,6 +4,7 @@
 #include "frontend/title.h"
 #include "graphics/effects.h"
 #include "graphics/transitions.h"
+#include "objects/dressing.h"
 #include "objects/stage_effects.h"
 #include "records/replay_file.h"
 #include "records/score_file.h"
@@ -125,6 +126,7 @@ TEST_F(TutorialScene, ALiveStartAfterAWatchedReplayReadsAndRecordsThePad) {
 TEST_F(TutorialScene, CtrlEndsTheTitleInThirtyOneFramesWithTheSameDraws) {
     startAndSetUp();
     EXPECT_EQ(framesToAction(0), 601);
+    EXPECT_EQ(panClock, 601); // the tutorial's pan counts every update
     GameRandomState plain = gameRandom;
     // A retry keeps every resource and sets up again, drawing the (fixed) seed anew.
     Surface* sheet = tileSheet;
@@ -136,6 +138,9 @@ TEST_F(TutorialScene, CtrlEndsTheTitleInThirtyOneFramesWithTheSameDraws) {
     EXPECT_EQ(transitionProc, doorsOpen);
     transitionProc = nullptr;
     EXPECT_EQ(framesToAction(PAD_CTRL), 31);
+    // The 601st update is the first of the 31st frame; the other 19 of that frame still run,
+    // finding no title left.
+    EXPECT_EQ(panClock, 31 * 20);
     // The same values taken from GameRandom either way: the sequence stands at the same place.
     EXPECT_EQ(gameRandom.x, plain.x);
     EXPECT_EQ(gameRandom.y, plain.y);

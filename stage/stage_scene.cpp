@@ -180,7 +180,8 @@ void stageOpeningTransition(int32_t exitRequest) {
         transitionCounter = 92;
         transitionProc = doorsOpen;
     } else if (exitRequest == ExitContinue) {
-        transitionProc = crumbleStart;
+        // The back buffer still shows the game-over screen: that picture is what crumbles away.
+        crumbleStart();
     } else {
         transitionRow = 0;
         transitionCounter = 90;

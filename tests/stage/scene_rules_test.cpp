@@ -2,6 +2,7 @@
 // Ctrl, a retry and the next-scene rules of the release.
 #include "clear_fixture.h"
 #include "frontend/title.h"
+#include "graphics/blit_fill.h"
 #include "graphics/effects.h"
 #include "graphics/transitions.h"
 #include "objects/dressing.h"
@@ -146,6 +147,39 @@ TEST_F(TutorialScene, CtrlEndsTheTitleInThirtyOneFramesWithTheSameDraws) {
     EXPECT_EQ(gameRandom.y, plain.y);
     EXPECT_EQ(gameRandom.z, plain.z);
     EXPECT_EQ(gameRandom.w, plain.w);
+}
+
+TEST_F(TutorialScene, AContinueCrumblesTheGameOverPictureAwayAndAFirstStartFadesIn) {
+    ASSERT_EQ(transitionsLoad(), 0);
+    ASSERT_EQ(StageStart(), 0);
+    ASSERT_EQ(StageSetup(), 0);
+    EXPECT_EQ(transitionProc, pictureOut);
+    EXPECT_EQ(transitionCounter, 90);
+    EXPECT_EQ(transitionLevel, 0x10000);
+    transitionProc = nullptr;
+    // The game-over screen is what the back buffer holds when the continue sets up again.
+    uint16_t* bits;
+    int pitch;
+    ASSERT_TRUE(surfaceLock(backBuffer, &bits, &pitch));
+    fillRectExact(bits, pitch, 0, 0, 639, 479, 0xF800);
+    surfaceUnlock(backBuffer);
+    stageExitRequest = ExitContinue;
+    ASSERT_EQ(StageRelease(), 0);
+    ASSERT_EQ(StageSetup(), 0);
+    EXPECT_EQ(transitionProc, crumble);
+    EXPECT_EQ(transitionCounter, 440);
+    ASSERT_TRUE(surfaceLock(changeSnapshot, &bits, &pitch));
+    EXPECT_EQ(bits[0], 0xF800);
+    EXPECT_EQ(bits[439 * pitch + 559], 0xF800);
+    surfaceUnlock(changeSnapshot);
+    // The first frame already crumbles: the old play area still shows above the counter's row.
+    ASSERT_EQ(StageFrame(), 0);
+    EXPECT_EQ(transitionCounter, 436);
+    ASSERT_TRUE(surfaceLock(backBuffer, &bits, &pitch));
+    EXPECT_EQ(bits[32 * pitch + 64], 0xF800);
+    surfaceUnlock(backBuffer);
+    transitionProc = nullptr;
+    transitionsRelease();
 }
 
 TEST_F(TutorialScene, TheActionPhaseIsNeverSpedUp) {

@@ -256,8 +256,9 @@ int StageSetup() {
     tileWidth = tileHeight = 64;
     sheetColumns = 16;
     stagePhase = PhaseStageTitle;
-    soundSetVolume(stageMusic, bgmVolume);
-    soundSetVolume(secondMusic, bgmVolume);
+    // Only the musics the stage has: a null clip would stand for the master volume.
+    if (stageMusic != nullptr) soundSetVolume(stageMusic, bgmVolume);
+    if (secondMusic != nullptr) soundSetVolume(secondMusic, bgmVolume);
     stageModulesReset();
     if (loadEnemyScript() != 0) return 1;
     if (itemTableLoad() != 0 || gimmickScriptLoad() != 0) return 1;

@@ -7,11 +7,13 @@
 #include "graphics/transitions.h"
 #include "objects/dressing.h"
 #include "objects/stage_effects.h"
+#include "platform/audio.h"
 #include "records/replay_file.h"
 #include "records/score_file.h"
 #include "resources/archive.h"
 #include "scene_fixture.h"
 #include "shell/input.h"
+#include "shell/settings.h"
 #include "shell/sine.h"
 #include "sound/music.h"
 #include "sound/sound.h"
@@ -122,6 +124,16 @@ TEST_F(TutorialScene, ALiveStartAfterAWatchedReplayReadsAndRecordsThePad) {
     EXPECT_EQ(padHeld, PAD_RIGHT | PAD_Z); // the player's own input, not a recorded word
     EXPECT_EQ(replayFrame, 1);
     EXPECT_EQ(replayRecordWord(0), PAD_RIGHT | PAD_Z);
+}
+
+TEST_F(TutorialScene, SetUpTurnsTheStageMusicToItsSettingAndLeavesTheMasterVolume) {
+    int32_t setting = bgmVolume;
+    bgmVolume = 50;
+    platformAudioSetMasterVolume(0);
+    startAndSetUp(); // the tutorial has no second music
+    EXPECT_EQ(platformAudioGetMasterVolume(), 0);
+    EXPECT_EQ(platformSoundGetVolume(stageMusic), -5000);
+    bgmVolume = setting;
 }
 
 TEST_F(TutorialScene, CtrlEndsTheTitleInThirtyOneFramesWithTheSameDraws) {

@@ -194,6 +194,41 @@ TEST_F(TutorialScene, AContinueCrumblesTheGameOverPictureAwayAndAFirstStartFades
     transitionsRelease();
 }
 
+uint8_t savedSlot[replaySlotBytes];
+int readSavedSlot(int32_t, uint8_t* buffer) {
+    std::copy(std::begin(savedSlot), std::end(savedSlot), buffer);
+    return 0;
+}
+int fakeReplayList() {
+    return 0;
+}
+
+TEST_F(TutorialScene, APlaybackOpensAsTheRecordedAttemptDid) {
+    startAndSetUp();
+    EXPECT_EQ(replayRecordOpening(), 0);
+    stageExitRequest = ExitContinue;
+    ASSERT_EQ(StageRelease(), 0);
+    ASSERT_EQ(StageSetup(), 0);
+    EXPECT_EQ(replayRecordOpening(), ExitContinue);
+    std::copy(std::begin(replayRecord), std::end(replayRecord), savedSlot);
+    transitionProc = nullptr;
+    stageExitRequest = ExitToTitle;
+    ASSERT_EQ(StageRelease(), 0);
+
+    int (*source)(int32_t, uint8_t*) = replaySlotSource;
+    replaySlotSource = readSavedSlot;
+    replayListScene = fakeReplayList;
+    previousScene = fakeReplayList;
+    ASSERT_EQ(StageStart(), 0);
+    ASSERT_EQ(StageSetup(), 0);
+    EXPECT_EQ(replayPlayback, 1);
+    EXPECT_EQ(transitionProc, crumble); // not the first start's picture fade
+    transitionProc = nullptr;
+    replayPlayback = 0;
+    replaySlotSource = source;
+    replayListScene = nullptr;
+}
+
 TEST_F(TutorialScene, TheActionPhaseIsNeverSpedUp) {
     startAndSetUp();
     framesToAction(PAD_CTRL);

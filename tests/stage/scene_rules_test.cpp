@@ -22,9 +22,11 @@
 #include "stage/stage_scene.h"
 #include "stage/stage_scene_replay.h"
 #include "stage/stage_title.h"
+#include "stage/talk.h"
 #include "stage/tile_map.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 
@@ -239,6 +241,40 @@ TEST_F(TutorialScene, TheActionPhaseIsNeverSpedUp) {
     }
     EXPECT_EQ(effectClock, clock + 10); // one update a frame, Ctrl or not
     EXPECT_EQ(stagePhase, PhaseAction);
+}
+
+TEST_F(TutorialScene, CtrlRunsTheTalkStepSixteenTimesAndAnEndedTalkDrawsNothing) {
+    startAndSetUp();
+    framesToAction(PAD_CTRL);
+    startTalk();
+    ASSERT_EQ(talkWait, 0);
+    padHeld = PAD_CTRL;
+    ASSERT_EQ(phaseTalk(), 0);
+    EXPECT_EQ(talkOpenCounter, 16); // the window opens one step a talk step
+    padHeld = 0;
+    ASSERT_EQ(phaseTalk(), 0);
+    EXPECT_EQ(talkOpenCounter, 17);
+
+    // A script at its end: the first step ends the talk, and that frame nothing more happens.
+    talkOpenCounter = 120;
+    talkCursor = (int32_t)std::strlen(talkScript);
+    uint16_t* bits;
+    int pitch;
+    ASSERT_TRUE(surfaceLock(backBuffer, &bits, &pitch));
+    fillRectExact(bits, pitch, 0, 0, 639, 479, 0x1234);
+    surfaceUnlock(backBuffer);
+    int sparklesBefore = 0, sparklesAfter = 0;
+    for (ObjectNode* n = effectList.first(); n; n = n->next)
+        sparklesBefore++;
+    padHeld = PAD_CTRL;
+    ASSERT_EQ(phaseTalk(), 0);
+    EXPECT_EQ(stagePhase, PhaseAction);
+    for (ObjectNode* n = effectList.first(); n; n = n->next)
+        sparklesAfter++;
+    EXPECT_EQ(sparklesAfter - sparklesBefore, 10); // one row of sparkles: the talk ended once
+    ASSERT_TRUE(surfaceLock(backBuffer, &bits, &pitch));
+    EXPECT_EQ(bits[240 * pitch + 320], 0x1234);
+    surfaceUnlock(backBuffer);
 }
 
 TEST_F(TutorialScene, LeavingForTheTitleFreesEverythingAndSetsNoScore) {

@@ -19,7 +19,13 @@ int (*replaySlotSource)(int32_t slot, uint8_t* buffer) = replayFileSlotRead;
 
 namespace {
 
-enum : int32_t { offsetOpening = 14, offsetStage = 16, offsetDifficulty = 20, offsetScore = 24, offsetSeed = 28 };
+enum : int32_t {
+    offsetOpening = 14,
+    offsetStage = 16,
+    offsetDifficulty = 20,
+    offsetScore = 24,
+    offsetSeed = 28
+};
 
 // The word that playback saw last, for the edges of the next one.
 PadBits playbackPrevious;

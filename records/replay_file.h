@@ -3,7 +3,9 @@
 // 540160 bytes, five slots of 108032 bytes, slot k at 108032·k. A slot holds one record,
 // little-endian:
 //   0   recording date: the local clock as a Windows SYSTEMTIME (8 × uint16: year, month,
-//       day-of-week, day, hour, minute, second, millisecond); a year of 0 marks an empty slot
+//       day-of-week, day, hour, minute, second, millisecond); a year of 0 marks an empty slot.
+//       The game leaves the milliseconds out and keeps there how the recorded attempt opened:
+//       0 a first start, 1 after a retry, 4 after a continue (stage/stage_scene_replay.h)
 //   16  stageNo (0 … 9), 20 difficulty (0 … 3), 24 score (signed), 28 seed of GameRandom
 //   32  54000 input words, uint16 each: the low 16 bits of padHeld of frame 0, 1, 2, …
 // A new file is all zero bytes (five empty slots).

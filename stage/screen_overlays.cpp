@@ -10,6 +10,8 @@
 #include "graphics/surface.h"
 #include "shell/game_random.h"
 
+#include <algorithm>
+
 ObjectList overlayList;
 Surface* overlayScratch;
 
@@ -62,12 +64,18 @@ void drawShrink(uint16_t* bits, int32_t pitch, const ScreenOverlay& o) {
     surfaceUnlock(overlayScratch);
 }
 
+// Only the part of the rectangle that lies on the screen is read and blown up: the copy into
+// the scratch picture checks nothing on its source side.
 void drawZoom(uint16_t* bits, int32_t pitch, const ScreenOverlay& o) {
+    int64_t left = std::max<int64_t>(o.x, 0), top = std::max<int64_t>(o.y, 0);
+    int64_t right = std::min<int64_t>((int64_t)o.x + o.c, screenWidth);
+    int64_t bottom = std::min<int64_t>((int64_t)o.y + o.d, screenHeight);
+    int32_t w = (int32_t)(right - left), h = (int32_t)(bottom - top);
     uint16_t* scratch;
     int scratchPitch;
-    if (o.c < 1 || o.d < 1 || !surfaceLock(overlayScratch, &scratch, &scratchPitch)) return;
-    blitOpaqueExact(scratch, scratchPitch, 0, 0, o.c, o.d, bits, pitch, o.x, o.y);
-    blitStretch(bits, pitch, 0, 0, screenWidth, screenHeight, scratch, scratchPitch, o.c, o.d);
+    if (o.c < 1 || o.d < 1 || w < 1 || h < 1 || !surfaceLock(overlayScratch, &scratch, &scratchPitch)) return;
+    blitOpaqueExact(scratch, scratchPitch, 0, 0, w, h, bits, pitch, (int32_t)left, (int32_t)top);
+    blitStretch(bits, pitch, 0, 0, screenWidth, screenHeight, scratch, scratchPitch, w, h);
     surfaceUnlock(overlayScratch);
 }
 

@@ -72,9 +72,10 @@ const char* const secondMusicNames[10] = {
     nullptr, nullptr, "data/3/skovb09.oto", "data/3/skovb10.oto", nullptr,
 };
 
-// A live run draws a fresh seed and starts recording; a run entered from the replay list reads
-// the chosen slot and plays it back.
-int stageChooseSeed(bool fromReplayList) {
+// A live run draws a fresh seed and starts recording, noting how the attempt opens (the exit
+// request that led to it); a run entered from the replay list reads the chosen slot and plays it
+// back.
+int stageChooseSeed(bool fromReplayList, int32_t exitRequest) {
     if (fromReplayList) {
         replayRecordBlank();
         if (replaySlotRead() != 0) return 1;
@@ -93,7 +94,9 @@ int stageChooseSeed(bool fromReplayList) {
     replayPlayback = 0;
     uint32_t seed = stageSeedSource();
     gameRandomSeed(seed);
-    return replayRecordStart(seed);
+    if (replayRecordStart(seed) != 0) return 1;
+    replayRecordSetOpening(exitRequest);
+    return 0;
 }
 
 int stageMusicLoad(const char* path, SoundClip* clip) {
@@ -180,7 +183,8 @@ void stageOpeningTransition(int32_t exitRequest) {
         transitionCounter = 92;
         transitionProc = doorsOpen;
     } else if (exitRequest == ExitContinue) {
-        transitionProc = crumbleStart;
+        // The back buffer still shows the game-over screen: that picture is what crumbles away.
+        crumbleStart();
     } else {
         transitionRow = 0;
         transitionCounter = 90;
@@ -238,7 +242,7 @@ const char* stageSecondMusicName(int32_t stage) {
 int StageStart() {
     sceneRelease = StageRelease;
     bool fromReplayList = replayListScene != nullptr && previousScene == replayListScene;
-    if (stageChooseSeed(fromReplayList) != 0) return 1;
+    if (stageChooseSeed(fromReplayList, ExitNone) != 0) return 1;
     if (stageGroundLoad() != 0) return 1;
     if (stageModulesLoad() != 0) return 1;
     stageExitRequest = ExitNone;
@@ -248,15 +252,17 @@ int StageStart() {
 
 int StageSetup() {
     int32_t exitRequest = stageExitRequest;
-    if ((exitRequest == ExitRetry || exitRequest == ExitContinue) && stageChooseSeed(false) != 0) return 1;
+    if ((exitRequest == ExitRetry || exitRequest == ExitContinue) && stageChooseSeed(false, exitRequest) != 0)
+        return 1;
     if (stageMapLoad() != 0) return 1;
     viewWidth = 640;
     viewHeight = 480;
     tileWidth = tileHeight = 64;
     sheetColumns = 16;
     stagePhase = PhaseStageTitle;
-    soundSetVolume(stageMusic, bgmVolume);
-    soundSetVolume(secondMusic, bgmVolume);
+    // Only the musics the stage has: a null clip would stand for the master volume.
+    if (stageMusic != nullptr) soundSetVolume(stageMusic, bgmVolume);
+    if (secondMusic != nullptr) soundSetVolume(secondMusic, bgmVolume);
     stageModulesReset();
     if (loadEnemyScript() != 0) return 1;
     if (itemTableLoad() != 0 || gimmickScriptLoad() != 0) return 1;
@@ -267,7 +273,8 @@ int StageSetup() {
     musicChannel = 1;
     if (stageNo == 4) addScreenOverlay(OverlayBlend, -1, 0, 0, 640, 480, 0x9000, 0x0000);
     if (stageNo == 5) addScreenOverlay(OverlayBlend, -1, 0, 0, 640, 480, 0x9000, 0x001F);
-    stageOpeningTransition(exitRequest);
+    // A playback opens as the recorded attempt did, or its input would fall a few frames off.
+    stageOpeningTransition(replayPlayback ? replayRecordOpening() : exitRequest);
     stageExitRequest = ExitNone;
     previousScene = SceneProc;
     SceneProc = StageFrame;

@@ -19,7 +19,13 @@ int (*replaySlotSource)(int32_t slot, uint8_t* buffer) = replayFileSlotRead;
 
 namespace {
 
-enum : int32_t { offsetStage = 16, offsetDifficulty = 20, offsetScore = 24, offsetSeed = 28 };
+enum : int32_t {
+    offsetOpening = 14,
+    offsetStage = 16,
+    offsetDifficulty = 20,
+    offsetScore = 24,
+    offsetSeed = 28
+};
 
 // The word that playback saw last, for the edges of the next one.
 PadBits playbackPrevious;
@@ -71,6 +77,12 @@ uint16_t replayRecordWord(int32_t frame) {
 }
 void replayRecordSetScore(int32_t score) {
     writeLe32(offsetScore, (uint32_t)score);
+}
+int32_t replayRecordOpening() {
+    return replayRecord[offsetOpening] | replayRecord[offsetOpening + 1] << 8;
+}
+void replayRecordSetOpening(int32_t exitRequest) {
+    writeLe16(offsetOpening, (uint16_t)exitRequest);
 }
 
 int replayRecordStart(uint32_t seed) {

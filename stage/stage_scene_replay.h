@@ -31,6 +31,12 @@ int32_t replayRecordScore();
 uint32_t replayRecordSeed();
 uint16_t replayRecordWord(int32_t frame); // 0 … replayInputWords − 1
 void replayRecordSetScore(int32_t score);
+// How the recorded attempt opened: the exit request that led to its set-up (ExitRetry or
+// ExitContinue), or 0 for a first start. A playback opens the same way, since the retry's and the
+// continue's openings last longer than the first start's and the continue's draws from
+// GameRandom. Kept in the date's last word, the milliseconds, which the game never fills.
+int32_t replayRecordOpening();
+void replayRecordSetOpening(int32_t exitRequest);
 
 // Starts a recording with `seed` for the current stageNo and difficulty: a fresh record dated
 // now, the file copy and the replay font. Returns 0, or 1 when the file or the font cannot be

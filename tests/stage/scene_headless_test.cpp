@@ -81,6 +81,28 @@ TEST(StageRunner, ASavedRecordingPlaysBackToTheSamePicture) {
     fs::remove_all(folder);
 }
 
+TEST(StageRunner, AnAttemptRecordedAfterARetryPlaysBackTheSame) {
+    fs::path folder = fs::temp_directory_path() / ("vantor-scene-retry-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    // Through the title, then pause, retry and confirm; the new attempt opens with the doors, its
+    // title is sped up, and the hero walks left and jumps.
+    std::ofstream(folder / "keys.txt") << "0 ctrl down\n130 ctrl up\n140 shift down\n144 shift up\n"
+                                          "160 down down\n164 down up\n180 z down\n184 z up\n"
+                                          "200 z down\n204 z up\n300 ctrl down\n420 ctrl up\n"
+                                          "430 left down\n520 z down\n530 z up\n";
+    fs::path record = folder / "run.dat";
+    RunResult live = headless("--stage 9 --seed 5 --frames 560 --report --save-replay " + record.string() +
+                              " --keys " + (folder / "keys.txt").string());
+    ASSERT_EQ(live.code, 0) << live.err;
+    ASSERT_NE(live.out.find(" phase=1 "), std::string::npos) << live.out;
+    // The recording holds the 326 stage frames after the retry's set-up; the playback reaches
+    // them through the replay list's start, the stage start and the set-up.
+    RunResult played = headless("--replay " + record.string() + " --frames 329 --report");
+    ASSERT_EQ(played.code, 0) << played.err;
+    EXPECT_EQ(live.out.substr(live.out.find(" x=")), played.out.substr(played.out.find(" x=")));
+    fs::remove_all(folder);
+}
+
 TEST(StageRunner, AMissingGroundIsNamedOnOneLine) {
     RunResult missing = headless("--stage 3 --difficulty 2 --frames 100 --report");
     EXPECT_EQ(missing.code, 0);

@@ -140,4 +140,19 @@ TEST_F(Overlays, TheWholeScreenKindsCopyThroughTheScratchPicture) {
     EXPECT_EQ(at(2, 2), pattern(101, 51));
 }
 
+TEST_F(Overlays, AZoomReadsOnlyWhatLiesOnTheScreen) {
+    // Hanging off the bottom right, only its on-screen 40×40 is read and fills the screen.
+    drawOnly(OverlayZoom, 600, 440, 80, 80, 0, 0);
+    EXPECT_EQ(at(0, 0), pattern(600, 440));
+    EXPECT_EQ(at(639, 479), pattern(639, 479));
+    EXPECT_EQ(at(330, 250), pattern(620, 460));
+    SetUp();
+    drawOnly(OverlayZoom, -40, -20, 80, 60, 0, 0);
+    EXPECT_EQ(at(0, 0), pattern(0, 0));
+    EXPECT_EQ(at(639, 479), pattern(39, 39));
+    SetUp();
+    EXPECT_EQ(drawOnly(OverlayZoom, 640, 0, 80, 80, 0, 0), 0); // wholly off the screen
+    EXPECT_EQ(changedPixels(), 0);
+}
+
 } // namespace

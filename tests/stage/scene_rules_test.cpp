@@ -2,14 +2,18 @@
 // Ctrl, a retry and the next-scene rules of the release.
 #include "clear_fixture.h"
 #include "frontend/title.h"
+#include "graphics/blit_fill.h"
 #include "graphics/effects.h"
 #include "graphics/transitions.h"
+#include "objects/dressing.h"
 #include "objects/stage_effects.h"
+#include "platform/audio.h"
 #include "records/replay_file.h"
 #include "records/score_file.h"
 #include "resources/archive.h"
 #include "scene_fixture.h"
 #include "shell/input.h"
+#include "shell/settings.h"
 #include "shell/sine.h"
 #include "sound/music.h"
 #include "sound/sound.h"
@@ -18,9 +22,11 @@
 #include "stage/stage_scene.h"
 #include "stage/stage_scene_replay.h"
 #include "stage/stage_title.h"
+#include "stage/talk.h"
 #include "stage/tile_map.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 
@@ -117,9 +123,31 @@ TEST_F(TutorialScene, StartLoadsRecordsAndSetUpOpensOnTheTitlePhase) {
     EXPECT_NE(stageTitleList.first(), nullptr);
 }
 
+TEST_F(TutorialScene, ALiveStartAfterAWatchedReplayReadsAndRecordsThePad) {
+    replayPlayback = 1; // a replay was watched before the title started this run
+    startAndSetUp();
+    EXPECT_EQ(replayPlayback, 0);
+    padHeld = PAD_RIGHT | PAD_Z;
+    ASSERT_EQ(StageFrame(), 0);
+    EXPECT_EQ(padHeld, PAD_RIGHT | PAD_Z); // the player's own input, not a recorded word
+    EXPECT_EQ(replayFrame, 1);
+    EXPECT_EQ(replayRecordWord(0), PAD_RIGHT | PAD_Z);
+}
+
+TEST_F(TutorialScene, SetUpTurnsTheStageMusicToItsSettingAndLeavesTheMasterVolume) {
+    int32_t setting = bgmVolume;
+    bgmVolume = 50;
+    platformAudioSetMasterVolume(0);
+    startAndSetUp(); // the tutorial has no second music
+    EXPECT_EQ(platformAudioGetMasterVolume(), 0);
+    EXPECT_EQ(platformSoundGetVolume(stageMusic), -5000);
+    bgmVolume = setting;
+}
+
 TEST_F(TutorialScene, CtrlEndsTheTitleInThirtyOneFramesWithTheSameDraws) {
     startAndSetUp();
     EXPECT_EQ(framesToAction(0), 601);
+    EXPECT_EQ(panClock, 601); // the tutorial's pan counts every update
     GameRandomState plain = gameRandom;
     // A retry keeps every resource and sets up again, drawing the (fixed) seed anew.
     Surface* sheet = tileSheet;
@@ -131,11 +159,82 @@ TEST_F(TutorialScene, CtrlEndsTheTitleInThirtyOneFramesWithTheSameDraws) {
     EXPECT_EQ(transitionProc, doorsOpen);
     transitionProc = nullptr;
     EXPECT_EQ(framesToAction(PAD_CTRL), 31);
+    // The 601st update is the first of the 31st frame; the other 19 of that frame still run,
+    // finding no title left.
+    EXPECT_EQ(panClock, 31 * 20);
     // The same values taken from GameRandom either way: the sequence stands at the same place.
     EXPECT_EQ(gameRandom.x, plain.x);
     EXPECT_EQ(gameRandom.y, plain.y);
     EXPECT_EQ(gameRandom.z, plain.z);
     EXPECT_EQ(gameRandom.w, plain.w);
+}
+
+TEST_F(TutorialScene, AContinueCrumblesTheGameOverPictureAwayAndAFirstStartFadesIn) {
+    ASSERT_EQ(transitionsLoad(), 0);
+    ASSERT_EQ(StageStart(), 0);
+    ASSERT_EQ(StageSetup(), 0);
+    EXPECT_EQ(transitionProc, pictureOut);
+    EXPECT_EQ(transitionCounter, 90);
+    EXPECT_EQ(transitionLevel, 0x10000);
+    transitionProc = nullptr;
+    // The game-over screen is what the back buffer holds when the continue sets up again.
+    uint16_t* bits;
+    int pitch;
+    ASSERT_TRUE(surfaceLock(backBuffer, &bits, &pitch));
+    fillRectExact(bits, pitch, 0, 0, 639, 479, 0xF800);
+    surfaceUnlock(backBuffer);
+    stageExitRequest = ExitContinue;
+    ASSERT_EQ(StageRelease(), 0);
+    ASSERT_EQ(StageSetup(), 0);
+    EXPECT_EQ(transitionProc, crumble);
+    EXPECT_EQ(transitionCounter, 440);
+    ASSERT_TRUE(surfaceLock(changeSnapshot, &bits, &pitch));
+    EXPECT_EQ(bits[0], 0xF800);
+    EXPECT_EQ(bits[439 * pitch + 559], 0xF800);
+    surfaceUnlock(changeSnapshot);
+    // The first frame already crumbles: the old play area still shows above the counter's row.
+    ASSERT_EQ(StageFrame(), 0);
+    EXPECT_EQ(transitionCounter, 436);
+    ASSERT_TRUE(surfaceLock(backBuffer, &bits, &pitch));
+    EXPECT_EQ(bits[32 * pitch + 64], 0xF800);
+    surfaceUnlock(backBuffer);
+    transitionProc = nullptr;
+    transitionsRelease();
+}
+
+uint8_t savedSlot[replaySlotBytes];
+int readSavedSlot(int32_t, uint8_t* buffer) {
+    std::copy(std::begin(savedSlot), std::end(savedSlot), buffer);
+    return 0;
+}
+int fakeReplayList() {
+    return 0;
+}
+
+TEST_F(TutorialScene, APlaybackOpensAsTheRecordedAttemptDid) {
+    startAndSetUp();
+    EXPECT_EQ(replayRecordOpening(), 0);
+    stageExitRequest = ExitContinue;
+    ASSERT_EQ(StageRelease(), 0);
+    ASSERT_EQ(StageSetup(), 0);
+    EXPECT_EQ(replayRecordOpening(), ExitContinue);
+    std::copy(std::begin(replayRecord), std::end(replayRecord), savedSlot);
+    transitionProc = nullptr;
+    stageExitRequest = ExitToTitle;
+    ASSERT_EQ(StageRelease(), 0);
+
+    int (*source)(int32_t, uint8_t*) = replaySlotSource;
+    replaySlotSource = readSavedSlot;
+    replayListScene = fakeReplayList;
+    previousScene = fakeReplayList;
+    ASSERT_EQ(StageStart(), 0);
+    ASSERT_EQ(StageSetup(), 0);
+    EXPECT_EQ(replayPlayback, 1);
+    EXPECT_EQ(transitionProc, crumble); // not the first start's picture fade
+    transitionProc = nullptr;
+    replayPlayback = 0;
+    replaySlotSource = source;
+    replayListScene = nullptr;
 }
 
 TEST_F(TutorialScene, TheActionPhaseIsNeverSpedUp) {
@@ -148,6 +247,40 @@ TEST_F(TutorialScene, TheActionPhaseIsNeverSpedUp) {
     }
     EXPECT_EQ(effectClock, clock + 10); // one update a frame, Ctrl or not
     EXPECT_EQ(stagePhase, PhaseAction);
+}
+
+TEST_F(TutorialScene, CtrlRunsTheTalkStepSixteenTimesAndAnEndedTalkDrawsNothing) {
+    startAndSetUp();
+    framesToAction(PAD_CTRL);
+    startTalk();
+    ASSERT_EQ(talkWait, 0);
+    padHeld = PAD_CTRL;
+    ASSERT_EQ(phaseTalk(), 0);
+    EXPECT_EQ(talkOpenCounter, 16); // the window opens one step a talk step
+    padHeld = 0;
+    ASSERT_EQ(phaseTalk(), 0);
+    EXPECT_EQ(talkOpenCounter, 17);
+
+    // A script at its end: the first step ends the talk, and that frame nothing more happens.
+    talkOpenCounter = 120;
+    talkCursor = (int32_t)std::strlen(talkScript);
+    uint16_t* bits;
+    int pitch;
+    ASSERT_TRUE(surfaceLock(backBuffer, &bits, &pitch));
+    fillRectExact(bits, pitch, 0, 0, 639, 479, 0x1234);
+    surfaceUnlock(backBuffer);
+    int sparklesBefore = 0, sparklesAfter = 0;
+    for (ObjectNode* n = effectList.first(); n; n = n->next)
+        sparklesBefore++;
+    padHeld = PAD_CTRL;
+    ASSERT_EQ(phaseTalk(), 0);
+    EXPECT_EQ(stagePhase, PhaseAction);
+    for (ObjectNode* n = effectList.first(); n; n = n->next)
+        sparklesAfter++;
+    EXPECT_EQ(sparklesAfter - sparklesBefore, 10); // one row of sparkles: the talk ended once
+    ASSERT_TRUE(surfaceLock(backBuffer, &bits, &pitch));
+    EXPECT_EQ(bits[240 * pitch + 320], 0x1234);
+    surfaceUnlock(backBuffer);
 }
 
 TEST_F(TutorialScene, LeavingForTheTitleFreesEverythingAndSetsNoScore) {

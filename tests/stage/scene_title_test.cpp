@@ -6,6 +6,9 @@
 #include "stage/popup.h"
 #include "stage/stage_globals.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 class StageTitleSequence : public ::testing::Test {
@@ -103,6 +106,31 @@ TEST_F(StageTitleSequence, TheSixHundredAndFirstUpdateHandsOverWithFortyTwoSpark
     for (ObjectNode* n = effectList.first(); n; n = n->next)
         sparkles++;
     EXPECT_EQ(sparkles, 42);
+    // Row by row, seven to a row: each sparkle's cell is the value drawn just before its own
+    // seven, and its angle the fifth of those; the list runs newest first.
+    EXPECT_EQ(listPayload<EffectParticle>(effectList.first())->x, 352 << 16);
+    EXPECT_EQ(listPayload<EffectParticle>(effectList.first()->next)->x, 304 << 16);
+    EXPECT_EQ(listPayload<EffectParticle>(effectList.first()->next)->y, 224 << 16);
+    GameRandomState replay = before;
+    std::swap(gameRandom, replay);
+    for (int i = 0; i < 14; i++)
+        gameRandomNext();
+    std::vector<std::pair<int32_t, int32_t>> cellAndAngle;
+    for (int k = 0; k < 42; k++) {
+        int32_t cell = gameRandomNext() & 7;
+        for (int i = 0; i < 4; i++)
+            gameRandomNext();
+        int32_t angle = gameRandomNext() & 511;
+        gameRandomNext();
+        gameRandomNext();
+        cellAndAngle.insert(cellAndAngle.begin(), {cell, angle});
+    }
+    std::swap(gameRandom, replay);
+    size_t k = 0;
+    for (ObjectNode* n = effectList.first(); n; n = n->next, k++) {
+        EXPECT_EQ(listPayload<EffectParticle>(n)->param, cellAndAngle[k].first) << k;
+        EXPECT_EQ(listPayload<EffectParticle>(n)->angle, cellAndAngle[k].second) << k;
+    }
     EXPECT_EQ(popupCount, 1); // the difficulty announcement
     GameRandomState after = gameRandom;
     stageTitleUpdate(); // later updates find no record

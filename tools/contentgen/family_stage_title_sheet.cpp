@@ -109,26 +109,27 @@ void headingPlate(cairo_t* cr, FontFace* serif, double y, const std::string& med
     setColour(cr, tealDeep);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    // The medallion with the stage's mark.
-    circlePath(cr, 324, y + 32, 25);
-    setRadial(cr, 318, y + 25, 2, 27, {{0, goldLight}, {0.6, gold}, {1, goldDeep}});
+    // The medallion with the stage's mark, right of x = 304, where the code line's last cell
+    // ends, so that no cell is drawn over its ring.
+    circlePath(cr, 328, y + 32, 22);
+    setRadial(cr, 323, y + 26, 2, 24, {{0, goldLight}, {0.6, gold}, {1, goldDeep}});
     cairo_fill_preserve(cr);
     setColour(cr, inkColour);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
-    circlePath(cr, 324, y + 32, 19);
+    circlePath(cr, 328, y + 32, 17);
     setColour(cr, nightBlue);
     cairo_fill(cr);
     TitleStyle s;
     s.font = serif;
-    s.size = medal.size() > 1 ? 19 : 26;
+    s.size = medal.size() > 1 ? 17 : 24;
     s.top = goldLight;
     s.bottom = gold;
     s.outline = inkColour;
     s.outlineWidth = 1.6;
-    s.maxWidth = 34;
+    s.maxWidth = 30;
     s = fitTitle(s, medal);
-    drawTitle(cr, s, 324, y + 32 + s.size * 0.36, medal);
+    drawTitle(cr, s, 328, y + 32 + s.size * 0.36, medal);
 }
 
 void linePlates(cairo_t* cr, FontFace* serif, FontFace* sans, double y, int stage, const StageWords& w) {

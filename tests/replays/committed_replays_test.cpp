@@ -60,6 +60,10 @@ std::vector<CommittedSlot> committedSlots() {
     return slots;
 }
 
+void PrintTo(const CommittedSlot& slot, std::ostream* out) {
+    *out << slot.name << ".rep:" << slot.slot;
+}
+
 std::string slotName(const ::testing::TestParamInfo<CommittedSlot>& info) {
     return info.param.name + "_slot" + std::to_string(info.param.slot);
 }

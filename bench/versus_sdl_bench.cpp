@@ -3,7 +3,9 @@
 // Each workload is one 640×480 RGB 5-6-5 frame of sprites: round sprites (the disc covers about
 // half of the square; no 0 inside it) at fixed positions wholly on the screen, rows unpadded on
 // both sides (pitch = width). Every iteration draws the frame once with ours and once with SDL's
-// blitter, each timed on its own, so that both meet the same caches and clock; the counters give
+// blitter, each timed on its own, so that both meet the same caches and clock. Both draw into the
+// same frame, so that neither gains from where its frame happens to lie in memory (the SDL figures
+// moved by up to a third between two builds of the same code with a frame each); the counters give
 // the median of each in microseconds and the ratio ours/SDL. The Time column is ours.
 #include "graphics/blit_blend.h"
 #include "graphics/blit_copy.h"
@@ -95,10 +97,10 @@ template <class F> double timed(F&& f) {
 
 void BM_VersusSdl(benchmark::State& state, Workload w) {
     setClipRect(640, 480);
-    Picture screen(640, 480), sdlScreen(640, 480), sprite(w.n, w.n);
+    Picture screen(640, 480), sprite(w.n, w.n);
     paintDisc(sprite);
     sprite.makeSdl();
-    sdlScreen.makeSdl();
+    screen.makeSdl();
     std::vector<Spot> spots = onScreen(w.count, w.n, (unsigned)(w.n * 7 + w.kind));
     SDL_Surface* s = sprite.sdl;
     SDL_SetColorKey(s, SDL_TRUE, 0);
@@ -108,7 +110,7 @@ void BM_VersusSdl(benchmark::State& state, Workload w) {
     if (w.kind != keyed) SDL_SetSurfaceAlphaMod(s, (Uint8)(w.alpha >> 8));
     SDL_SetSurfaceRLE(s, w.sdlRle ? 1 : 0);
     SDL_Rect first{0, 0, 0, 0};
-    SDL_BlitSurface(s, nullptr, sdlScreen.sdl, &first); // builds the RLE form before timing
+    SDL_BlitSurface(s, nullptr, screen.sdl, &first); // builds the RLE form before timing
 
     auto ours = [&] {
         uint16_t* d = screen.pixels.data();
@@ -122,7 +124,7 @@ void BM_VersusSdl(benchmark::State& state, Workload w) {
     auto theirs = [&] {
         for (const Spot& at : spots) {
             SDL_Rect r{at.x, at.y, 0, 0};
-            SDL_BlitSurface(s, nullptr, sdlScreen.sdl, &r);
+            SDL_BlitSurface(s, nullptr, screen.sdl, &r);
         }
     };
     std::vector<double> oursTimes, sdlTimes;

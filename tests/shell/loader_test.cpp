@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -81,6 +82,21 @@ TEST_F(Loader, RunsOneAtATimeAndPublishesWhatItLoaded) {
     EXPECT_EQ(stepsDone, 3);
     // The next scene may start its own loader.
     ASSERT_EQ(startLoaderThread(gatedLoader), 0);
+    waitUntilEnded();
+    EXPECT_EQ(stepsDone, 6);
+}
+
+TEST_F(Loader, TheNextLoaderStartsWhileTheLastOneIsStillSignallingItsEnd) {
+    gateOpen = true;
+    ASSERT_EQ(startLoaderThread(gatedLoader), 0);
+    {
+        std::unique_lock<std::mutex> lock(loaderThread.endLock);
+        loaderThread.ended.wait(lock, [] { return loaderThread.finished; });
+        // As the thread stands between clearing its handle and sending its end signal.
+        loaderThread.finished = false;
+    }
+    EXPECT_EQ(loaderRunning(), 0);
+    ASSERT_EQ(startLoaderThread(gatedLoader), 0); // refusing it would end the game
     waitUntilEnded();
     EXPECT_EQ(stepsDone, 6);
 }

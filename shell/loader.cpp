@@ -58,11 +58,13 @@ void loaderRequestStop() {
 
 // Joins the worker without a time limit: every loader step is bounded and looks at the stop bit
 // between steps, so the thread always ends, and nothing it still touches (the record's lock, the
-// mixer) may be freed or left running while it does.
+// mixer) may be freed or left running while it does. The record is then as if no loader had run.
 static void joinWorker() {
     if (loaderThread.worker.joinable()) loaderThread.worker.join();
     loaderThread.handle.store(false);
     loaderThread.loader.store(nullptr);
+    loaderThread.loaderAbort.store(0);
+    loaderThread.failed.store(false);
 }
 
 void loaderForget() {

@@ -112,6 +112,9 @@ TEST_F(Loader, AFailedStepKeepsItRunningWithTheStopBitSet) {
     loaderForget(); // what the frame procedure does before ending the program
     EXPECT_EQ(loaderRunning(), 0);
     EXPECT_EQ(loaderThread.loader.load(), nullptr);
+    // Forgotten with it: its stop bit and its failure, which a load on this thread would see.
+    EXPECT_EQ(loaderStopped(), 0);
+    EXPECT_FALSE(loaderThread.failed.load());
 }
 
 TEST_F(Loader, AStopRequestSkipsTheRemainingSteps) {

@@ -16,18 +16,16 @@ static void loaderBody(SceneFunction loader) {
     loaderThread.ended.notify_all();
 }
 
+// Called once the handle is clear. A loader clears it only after its procedure has returned (a
+// failed one never does), so a worker still there has at most its end signal left to send: join
+// it, rather than wait for that signal and refuse the next loader in the meantime.
 static void joinFinishedWorker() {
-    if (!loaderThread.worker.joinable()) return;
-    std::unique_lock<std::mutex> lock(loaderThread.endLock);
-    if (!loaderThread.finished) return;
-    lock.unlock();
-    loaderThread.worker.join();
+    if (loaderThread.worker.joinable()) loaderThread.worker.join();
 }
 
 int startLoaderThread(SceneFunction loader) {
     if (loaderThread.handle.load(std::memory_order_acquire)) return -1;
     joinFinishedWorker();
-    if (loaderThread.worker.joinable()) return -1;
     loaderThread.loader.store(loader);
     loaderThread.loaderAbort.store(0);
     loaderThread.failed.store(false);
@@ -60,11 +58,13 @@ void loaderRequestStop() {
 
 // Joins the worker without a time limit: every loader step is bounded and looks at the stop bit
 // between steps, so the thread always ends, and nothing it still touches (the record's lock, the
-// mixer) may be freed or left running while it does.
+// mixer) may be freed or left running while it does. The record is then as if no loader had run.
 static void joinWorker() {
     if (loaderThread.worker.joinable()) loaderThread.worker.join();
     loaderThread.handle.store(false);
     loaderThread.loader.store(nullptr);
+    loaderThread.loaderAbort.store(0);
+    loaderThread.failed.store(false);
 }
 
 void loaderForget() {

@@ -131,10 +131,11 @@ TEST_F(TitleDraw, TheCursorIconShowsTheFrameOfTheActionTimer) {
                 }
             ASSERT_GT(apart, 0) << f << " and " << g;
         }
+    // Past 32767 frames the timer reads as negative: −1 still shows the last frame.
     struct Case {
         uint16_t timer;
         int frame;
-    } cases[] = {{1, 0}, {31, 0}, {32, 1}, {70, 2}, {127, 3}, {128, 0}, {200, 2}};
+    } cases[] = {{1, 0}, {31, 0}, {32, 1}, {70, 2}, {127, 3}, {128, 0}, {200, 2}, {0xFFFF, 3}, {0x8000, 0}};
     titleCursor = 2;
     for (const Case& c : cases) {
         titleActionTimer = c.timer;
@@ -183,6 +184,10 @@ TEST_F(TitleDraw, TheCursorBarCoversTheRowsOfTheEntryUnderTheCursor) {
     Region expected(552, 16, 16, 32);
     fillRectBlend(expected.data(), expected.w, 8, 0, 15, 31, 0x0841, 0xE000);
     EXPECT_EQ(mismatches(expected), 0);
+    // A timer read as negative draws no bar at all.
+    titleActionTimer = 0xFFFF;
+    draw();
+    EXPECT_EQ(mismatches(Region(208, 16, 432, 32)), 0);
 }
 
 TEST_F(TitleDraw, SettledTilesAreCopiedAndFloatingOnesShowTheBackgroundThrough) {

@@ -203,6 +203,7 @@ TEST_F(TitleTiles, TilesTouchWithinTheirInsetBoxesAndOneTileApart) {
         {"32 right: apart", 100, 100, 2, 0, 132, 129, 0, 0, 100, 100, 2, 0, 0, 0},
         {"31 left: pushed back right", 100, 100, 2, 0, 69, 100, 1, 0, 101, 100, 1, 0, -1, 0},
         {"32 left: apart", 100, 100, 2, 0, 68, 100, 1, 0, 100, 100, 2, 0, 1, 0},
+        {"level, 10 down: pushed right", 100, 100, 2, 0, 100, 110, 1, 0, 132, 100, 1, 0, -1, 0},
         {"29 across, 30 down: resolved vertically", 100, 100, 2, 0, 129, 130, 0, 0, 100, 98, 2, 0, 0, 0},
         {"30 across, 30 down: apart", 100, 100, 2, 0, 130, 130, 0, 0, 100, 100, 2, 0, 0, 0},
         {"30 across, 29 down: resolved horizontally", 100, 100, 2, 0, 130, 129, 0, 0, 98, 100, -2, 0, 2, 0},

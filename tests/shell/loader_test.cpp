@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -85,6 +86,21 @@ TEST_F(Loader, RunsOneAtATimeAndPublishesWhatItLoaded) {
     EXPECT_EQ(stepsDone, 6);
 }
 
+TEST_F(Loader, TheNextLoaderStartsWhileTheLastOneIsStillSignallingItsEnd) {
+    gateOpen = true;
+    ASSERT_EQ(startLoaderThread(gatedLoader), 0);
+    {
+        std::unique_lock<std::mutex> lock(loaderThread.endLock);
+        loaderThread.ended.wait(lock, [] { return loaderThread.finished; });
+        // As the thread stands between clearing its handle and sending its end signal.
+        loaderThread.finished = false;
+    }
+    EXPECT_EQ(loaderRunning(), 0);
+    ASSERT_EQ(startLoaderThread(gatedLoader), 0); // refusing it would end the game
+    waitUntilEnded();
+    EXPECT_EQ(stepsDone, 6);
+}
+
 TEST_F(Loader, AFailedStepKeepsItRunningWithTheStopBitSet) {
     failAtStepTwo = true;
     gateOpen = true;
@@ -96,6 +112,9 @@ TEST_F(Loader, AFailedStepKeepsItRunningWithTheStopBitSet) {
     loaderForget(); // what the frame procedure does before ending the program
     EXPECT_EQ(loaderRunning(), 0);
     EXPECT_EQ(loaderThread.loader.load(), nullptr);
+    // Forgotten with it: its stop bit and its failure, which a load on this thread would see.
+    EXPECT_EQ(loaderStopped(), 0);
+    EXPECT_FALSE(loaderThread.failed.load());
 }
 
 TEST_F(Loader, AStopRequestSkipsTheRemainingSteps) {

@@ -27,7 +27,7 @@ const Rgb dust = shadeRgb(mixRgb(mixRgb(goldDeep, duskRose, 0.35), creamWhite, 0
 const Rgb dustLight = mixRgb(dust, goldLight, 0.35);
 const Rgb dustDark = shadeRgb(mixRgb(dust, duskViolet, 0.3), 0.78);
 const Rgb verge = mixRgb(leafDeep, duskViolet, 0.3);
-const Rgb vergeLight = mixRgb(leafGreen, gold, 0.25);
+const Rgb vergeLight = mixRgb(mixRgb(leafGreen, gold, 0.3), duskViolet, 0.25);
 const Rgb stoneLight = mixRgb(mixRgb(steelBlue, duskRose, 0.25), creamWhite, 0.2);
 const Rgb stoneMid = mixRgb(steelBlue, duskViolet, 0.45);
 const Rgb stoneDark = shadeRgb(slate, 0.9);
@@ -121,7 +121,7 @@ void paintSoilSide(cairo_t* cr, Rng& rng, bool left) {
 
 // The lower edge of the road's dust band: a gentle wave repeating every 64 pixels.
 double dustBottom(double x) {
-    return 21 + 3 * std::sin(2 * pi * 2 * x / 64 + 0.6) + 1.5 * std::sin(2 * pi * 5 * x / 64);
+    return 25 + 2.5 * std::sin(2 * pi * 2 * x / 64 + 0.6) + 1.2 * std::sin(2 * pi * 3 * x / 64 + 2);
 }
 
 // Verge blades along the top edge, in dusk greens.
@@ -171,13 +171,20 @@ void paintRoad(cairo_t* cr, Rng& rng, int end) {
         cairo_line_to(cr, x, dustBottom(x));
     if (end != 0) cairo_curve_to(cr, 6, 24, 3, 28, 0, 30);
     cairo_close_path(cr);
-    setLinear(cr, 0, 3, 0, 24, {{0, dustLight}, {0.35, dust}, {1, dustDark}});
+    setLinear(cr, 0, 3, 0, 28, {{0, dustLight}, {0.35, dust}, {1, dustDark}});
     cairo_fill_preserve(cr);
     setColour(cr, inkColour);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    // The shade the dust casts on the earth below it.
+    cairo_move_to(cr, left, dustBottom(left) + 1);
+    for (double x = left; x <= 66; x += 2)
+        cairo_line_to(cr, x, dustBottom(x) + 1);
+    setColour(cr, soilDark, 0.8);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
     // Wheel ruts: two darker grooves with a lit lower lip.
-    for (double y : {9.0, 15.0}) {
+    for (double y : {10.0, 17.0}) {
         cairo_move_to(cr, left + 3, y);
         cairo_line_to(cr, 66, y);
         setColour(cr, dustDark, 0.75);
@@ -191,7 +198,7 @@ void paintRoad(cairo_t* cr, Rng& rng, int end) {
     }
     // Gravel in the dust.
     for (int i = 0; i < 7; i++) {
-        double x = rng.range(left + 4, 62), y = rng.range(6, 18);
+        double x = rng.range(left + 4, 62), y = rng.range(6, 22);
         circlePath(cr, x, y, rng.range(0.8, 1.6));
         setColour(cr, i % 2 ? stoneLight : dustDark, 0.9);
         cairo_fill(cr);

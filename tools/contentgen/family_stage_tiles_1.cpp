@@ -114,6 +114,37 @@ void soilEdge(cairo_t* cr, bool left, double fromY) {
     }
 }
 
+// Earth with an old root winding through it, and a buried horseshoe or a shard of a lantern's glass.
+void paintSoilRoots(cairo_t* cr, Rng& rng, bool relic) {
+    paintSoil(cr, rng, 1);
+    double y0 = rng.range(18, 30), y1 = rng.range(34, 50);
+    cairo_move_to(cr, -2, y0);
+    cairo_curve_to(cr, 20, y0 + 12, 30, y1 - 16, 66, y1);
+    cairo_set_line_width(cr, 5);
+    setColour(cr, inkColour, 0.9);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 2.8);
+    setColour(cr, timberDark);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; i++) {
+        double x = 12 + i * 18 + rng.range(-3, 3), y = y0 + (y1 - y0) * (x / 64.0) + 4;
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + 2, y + 5, x - 3, y + 8, x + rng.range(-4, 4), y + 13);
+        setColour(cr, timberDark, 0.9);
+        cairo_set_line_width(cr, 1.3);
+        cairo_stroke(cr);
+    }
+    if (!relic) return;
+    double hx = rng.range(20, 44), hy = y0 < 24 ? 50 : 14;
+    cairo_arc(cr, hx, hy, 5.5, pi * 0.15, pi * 0.85 + pi);
+    cairo_set_line_width(cr, 4);
+    setColour(cr, inkColour);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 2.2);
+    setColour(cr, stoneMid);
+    cairo_stroke(cr);
+}
+
 void paintSoilSide(cairo_t* cr, Rng& rng, bool left) {
     paintSoil(cr, rng, 0);
     soilEdge(cr, left, 0);
@@ -648,6 +679,9 @@ const std::map<std::string, Painter>& painters() {
         {"road-right", [](cairo_t* cr, Rng& r) { paintRoad(cr, r, 1); }},
         {"soil", [](cairo_t* cr, Rng& r) { paintSoil(cr, r, 0); }},
         {"soil-stones", [](cairo_t* cr, Rng& r) { paintSoil(cr, r, 3); }},
+        {"soil-roots", [](cairo_t* cr, Rng& r) { paintSoilRoots(cr, r, false); }},
+        {"soil-relic", [](cairo_t* cr, Rng& r) { paintSoilRoots(cr, r, true); }},
+        {"soil-deep", [](cairo_t* cr, Rng& r) { paintSoil(cr, r, 0); }},
         {"soil-left", [](cairo_t* cr, Rng& r) { paintSoilSide(cr, r, true); }},
         {"soil-right", [](cairo_t* cr, Rng& r) { paintSoilSide(cr, r, false); }},
         {"turf", paintTurf},

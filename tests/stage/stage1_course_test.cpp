@@ -34,7 +34,8 @@ struct Course {
 TEST(StageOneCourse, TheGroundHoldsThePlacesTheEventsUse) {
     Course course;
     StageSourceError error;
-    ASSERT_EQ(stageTilesParse("tiles.txt", sourceFile("tiles.txt"), &course.tiles, &error), 0) << error.text();
+    ASSERT_EQ(stageTilesParse("tiles.txt", sourceFile("tiles.txt"), &course.tiles, &error), 0)
+        << error.text();
     ASSERT_EQ(stageMapParse("map.txt", sourceFile("map.txt"), course.tiles, &course.grid, &error), 0)
         << error.text();
     EXPECT_GE(course.grid.width, 143u) << "the porter is put at column 142";

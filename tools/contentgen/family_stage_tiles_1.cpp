@@ -90,8 +90,8 @@ void paintSoil(cairo_t* cr, Rng& rng, int stones) {
         wrappedDot(cr, rng.range(0, 64), rng.range(0, 64), rng.range(1.2, 2.8), rng.range(0.8, 1.6), soilDark,
                    0.6);
     for (int i = 0; i < 10; i++)
-        wrappedDot(cr, rng.range(0, 64), rng.range(0, 64), rng.range(0.8, 1.8), rng.range(0.6, 1.1), soilLight,
-                   0.55);
+        wrappedDot(cr, rng.range(0, 64), rng.range(0, 64), rng.range(0.8, 1.8), rng.range(0.6, 1.1),
+                   soilLight, 0.55);
     for (int i = 0; i < stones; i++)
         stone(cr, rng, 14 + i * 18 + rng.range(-3, 3), rng.range(18, 50), rng.range(4.5, 7.5));
 }
@@ -168,6 +168,34 @@ void vergeBlades(cairo_t* cr, double from, double to, double baseY) {
     }
 }
 
+// The road's dust band from the cell's top edge down to its wavy lower edge, rounded down over
+// the earth side at an end, and the shade it casts on the earth below.
+void dustBand(cairo_t* cr, bool end, double left) {
+    if (end) {
+        cairo_move_to(cr, 0, 22);
+        cairo_curve_to(cr, 0, 10, 2, 3, 12, 3);
+    } else {
+        cairo_move_to(cr, -2, 3);
+    }
+    cairo_line_to(cr, 66, 3);
+    for (double x = 66; x >= left; x -= 1)
+        cairo_line_to(cr, x, dustBottom(x));
+    if (end) cairo_curve_to(cr, 6, 24, 3, 28, 0, 30);
+    cairo_close_path(cr);
+    setLinear(cr, 0, 3, 0, 28, {{0, dustLight}, {0.35, dust}, {1, dustDark}});
+    cairo_fill_preserve(cr);
+    setColour(cr, inkColour);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // The shade the dust casts on the earth below it.
+    cairo_move_to(cr, left, dustBottom(left) + 1);
+    for (double x = left; x <= 66; x += 2)
+        cairo_line_to(cr, x, dustBottom(x) + 1);
+    setColour(cr, soilDark, 0.8);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+}
+
 // The road: packed dust with two wheel ruts and gravel over violet earth, a thin verge at the
 // lip. An end turns the dust down over an earth side (the right end is the left one mirrored,
 // shaded instead of lit).
@@ -190,30 +218,7 @@ void paintRoad(cairo_t* cr, Rng& rng, int end) {
         cairo_fill(cr);
         cairo_restore(cr);
     }
-    // The dust band.
-    if (end != 0) {
-        cairo_move_to(cr, 0, 22);
-        cairo_curve_to(cr, 0, 10, 2, 3, 12, 3);
-    } else {
-        cairo_move_to(cr, -2, 3);
-    }
-    cairo_line_to(cr, 66, 3);
-    for (double x = 66; x >= left; x -= 1)
-        cairo_line_to(cr, x, dustBottom(x));
-    if (end != 0) cairo_curve_to(cr, 6, 24, 3, 28, 0, 30);
-    cairo_close_path(cr);
-    setLinear(cr, 0, 3, 0, 28, {{0, dustLight}, {0.35, dust}, {1, dustDark}});
-    cairo_fill_preserve(cr);
-    setColour(cr, inkColour);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    // The shade the dust casts on the earth below it.
-    cairo_move_to(cr, left, dustBottom(left) + 1);
-    for (double x = left; x <= 66; x += 2)
-        cairo_line_to(cr, x, dustBottom(x) + 1);
-    setColour(cr, soilDark, 0.8);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    dustBand(cr, end != 0, left);
     // Wheel ruts: two darker grooves with a lit lower lip.
     for (double y : {10.0, 17.0}) {
         cairo_move_to(cr, left + 3, y);
@@ -271,7 +276,9 @@ void paintWall(cairo_t* cr, Rng& rng) {
             double shade = rng.range(-0.07, 0.07);
             roundedRectPath(cr, x + 1.5, y + 1.5, w - 3, h - 3, 4);
             setLinear(cr, x, y, x + w * 0.6, y + h,
-                      {{0, shadeRgb(stoneLight, 1 + shade)}, {0.45, shadeRgb(stoneMid, 1 + shade)}, {1, stoneDark}});
+                      {{0, shadeRgb(stoneLight, 1 + shade)},
+                       {0.45, shadeRgb(stoneMid, 1 + shade)},
+                       {1, stoneDark}});
             cairo_fill_preserve(cr);
             setColour(cr, inkColour);
             cairo_set_line_width(cr, 1.5);
@@ -284,7 +291,8 @@ void paintWall(cairo_t* cr, Rng& rng) {
     }
     // Lichen in the joints.
     for (int i = 0; i < 3; i++)
-        wrappedDot(cr, rng.range(6, 58), courses[1 + i % 2] + rng.range(-1, 1), rng.range(2.5, 4), 1.5, verge, 0.9);
+        wrappedDot(cr, rng.range(6, 58), courses[1 + i % 2] + rng.range(-1, 1), rng.range(2.5, 4), 1.5, verge,
+                   0.9);
 }
 
 // A caravan crate: a plank box in a dark frame with a cross brace and iron corners.
@@ -411,8 +419,10 @@ void paintBramble(cairo_t* cr, Rng& rng) {
             // Thorns along the cane.
             for (double t = 0.25; t < 1; t += 0.25) {
                 double u = 1 - t;
-                double bx = u * u * u * x0 + 3 * u * u * t * (x0 + 2) + 3 * u * t * t * (x0 + 10) + t * t * t * (x0 + 16);
-                double by = u * u * u * 30 + 3 * u * u * t * (top + 6) + 3 * u * t * t * (top - 2) + t * t * t * (top + 4);
+                double bx = u * u * u * x0 + 3 * u * u * t * (x0 + 2) + 3 * u * t * t * (x0 + 10) +
+                            t * t * t * (x0 + 16);
+                double by = u * u * u * 30 + 3 * u * u * t * (top + 6) + 3 * u * t * t * (top - 2) +
+                            t * t * t * (top + 4);
                 cairo_move_to(cr, bx - 2, by);
                 cairo_line_to(cr, bx + 0.5, by - 5.5);
                 cairo_line_to(cr, bx + 2, by);
@@ -721,7 +731,8 @@ int buildStage1Tiles(BuildContext& context) {
         if (tile.code == 0) continue; // the empty code is never drawn
         auto painter = painters().find(tile.name);
         if (painter == painters().end()) {
-            buildFailure(context, entry, "no picture for the tile '" + tile.name + "' of content/stages/1/tiles.txt");
+            buildFailure(context, entry,
+                         "no picture for the tile '" + tile.name + "' of content/stages/1/tiles.txt");
             return 1;
         }
         if ((tile.code >> 4) * 64 + 64 > sheetHeight) {

@@ -14,5 +14,6 @@ struct PlatformPcm {
 // Decodes every frame from the first byte (which should start a frame; an ID3v2 tag is the caller's
 // to skip). Gapless: the encoder's delay and padding recorded in a LAME/Xing info frame are removed,
 // so the samples loop without a seam. Returns 0 on success; 1 when the bytes hold no decodable audio,
-// fail to decode midway, or memory runs out.
+// fail to decode midway, decode to another length than their info frame states (a cut or forged
+// file), or memory runs out.
 int platformMp3Decode(const uint8_t* bytes, size_t size, PlatformPcm* out);

@@ -64,13 +64,16 @@ uint64_t mostSamplesIn(size_t size) {
     return (uint64_t)size / 36 * 576 + 1152;
 }
 
-// Reads every sample after the format is known. 0 on success. The length an info frame declares
-// sizes the buffer only when the bytes could hold it, and must then be what the frames decode to: a
-// file whose header and bytes disagree (cut off, or forged) is refused.
+// Reads every sample after the format is known. 0 on success. The length the file gives sizes the
+// buffer only when the bytes could hold it. When an info frame states it, it must also be what the
+// frames decode to: a file whose header and bytes disagree (cut off, or forged) is refused. Without
+// one the length is only mpg123's guess from the file's size, and whatever the frames hold is kept.
 int decodeAll(mpg123_handle* mh, size_t size, PlatformPcm* out) {
     off_t declared = mpg123_length(mh); // per channel, after the gapless trim; negative when unknown
-    long exact = 0;
-    if (mpg123_getstate(mh, MPG123_ACCURATE, &exact, nullptr) != MPG123_OK) exact = 0;
+    // The encoder's padding is known only from a LAME info frame, which also counts the frames.
+    long padding = -1;
+    if (mpg123_getstate(mh, MPG123_ENC_PADDING, &padding, nullptr) != MPG123_OK) padding = -1;
+    bool stated = padding >= 0;
     size_t frameBytes = (size_t)out->channels * 2;
     if (declared > 0 && (uint64_t)declared > mostSamplesIn(size)) return 1;
     if (declared > 0) out->bytes.reserve((size_t)declared * frameBytes);
@@ -85,7 +88,7 @@ int decodeAll(mpg123_handle* mh, size_t size, PlatformPcm* out) {
     }
     out->bytes.resize(out->bytes.size() / frameBytes * frameBytes);
     if (out->bytes.empty()) return 1;
-    if (exact != 0 && declared > 0 && out->bytes.size() / frameBytes != (uint64_t)declared) return 1;
+    if (stated && declared > 0 && out->bytes.size() / frameBytes != (uint64_t)declared) return 1;
     if constexpr (std::endian::native == std::endian::big) {
         for (size_t i = 0; i + 1 < out->bytes.size(); i += 2)
             std::swap(out->bytes[i], out->bytes[i + 1]);

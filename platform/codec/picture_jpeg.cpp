@@ -14,8 +14,10 @@ constexpr int maxScans = 100;
 // allowed picture in three full-resolution components.
 constexpr long maxDecoderMemory = 256L << 20;
 // Every 8×8 block of a component carries at least a one-bit DC code, and a component may be sampled
-// at a quarter of the picture's size either way: a picture larger than this many pixels per byte
-// of the file cannot be complete, and is refused before the decoder allocates for it.
+// at a quarter of the picture's size either way: a Huffman-coded picture larger than this many
+// pixels per byte of the file cannot be complete. It is refused before the decoder allocates for
+// it, and so is an arithmetic-coded one, which can pack a flat picture far tighter: no picture of
+// the game is anything like that large for its bytes.
 constexpr uint64_t maxPixelsPerByte = 64 * 16 * 8;
 
 struct JpegGuard {

@@ -153,6 +153,7 @@ TEST(Picture, BytesThatAreNoPictureLeaveThePointerAlone) {
         {"a PNG cut in its image data", Bytes(png.begin(), png.end() - 20)},
         {"a GIF signature alone", {'G', 'I', 'F', '8', '9', 'a'}},
         {"a JPEG start alone", {0xFF, 0xD8, 0xFF}},
+        {"a JPEG cut in its scan", Bytes(tinyJpeg.begin(), tinyJpeg.end() - 12)},
     };
     Surface* held = nullptr;
     ASSERT_EQ(surfaceCreate(&held, 5, 5), 0);
@@ -219,6 +220,17 @@ TEST(Picture, ProgressiveJpegScansAreLimited) {
     Decoded many(fixtureBytes("progressive_190_scans.jpg"));
     EXPECT_EQ(many.result, 1);
     EXPECT_EQ(many.surface, nullptr);
+}
+
+// A whole, well-formed JPEG of 16384×2048 black pixels in 348 bytes (progressive, arithmetic-coded,
+// written by libjpeg's own encoder): the decoder would take 200 MB and its time over it. A picture
+// that large for its bytes is refused from its header, before anything is allocated.
+TEST(Picture, JpegTooLargeForItsBytesIsRefused) {
+    Bytes flat = fixtureBytes("jpeg_arith_flat.jpg");
+    ASSERT_EQ(flat.size(), 348u);
+    Decoded d(flat);
+    EXPECT_EQ(d.result, 1);
+    EXPECT_EQ(d.surface, nullptr);
 }
 
 // Flipped, overwritten, inserted and cut bytes of every format: the decoder may accept or

@@ -141,7 +141,8 @@ TEST_F(RecordFiles, AnExistingFileThatCannotBeOpenedKeepsItsBytes) {
     EXPECT_EQ(boxes(), std::vector<std::string>{scoreFailure});
     EXPECT_EQ(fileBytes(scorePath), kept);
 
-    // The folder stays writable, so only the check of why the open failed keeps the file.
+    // The folder stays writable, so a copy renamed into place would replace the file; only the check
+    // of why the open failed, and the link that never replaces a file, keep it.
     fs::permissions("data/7", fs::perms::all);
     fs::permissions(scorePath, fs::perms::none);
     if (geteuid() == 0) {

@@ -143,6 +143,20 @@ TEST_F(SoundMusic, FilesThatAreNotLayerThreeFail) {
     EXPECT_EQ(clip, nullptr);
 }
 
+// Without an info frame a file says nothing of its length: the decoder's guess from the file's size
+// is no claim to hold it to, and every frame is kept. Mono 22050 Hz at 32 kbit/s is a rate whose
+// frames do not divide the bytes evenly, so the guess and the frames differ.
+TEST_F(SoundMusic, AFileWithoutAnInfoFrameKeepsEveryFrame) {
+    for (int frames : {3000, 11025}) {
+        std::vector<uint8_t> mp3 = encodeMp3(sine(frames, 1, 10, 8000.0), 1, 22050, 32, false);
+        ASSERT_EQ(soundLoadFile(folder.write("plain.oto", mp3).c_str(), &clip), 0) << frames;
+        uint32_t samples = platformSoundGetSize(clip) / 2;
+        EXPECT_EQ(samples % 576, 0u) << "whole frames, none trimmed";
+        EXPECT_GE(samples, (uint32_t)frames);
+        soundClipRelease(&clip);
+    }
+}
+
 // Files whose info frame and bytes disagree, and things that are not files at all: each is refused at
 // once, without reserving what the header claims or waiting on a FIFO.
 TEST_F(SoundMusic, ForgedCutAndNonRegularFilesAreRefused) {

@@ -76,8 +76,10 @@ inline std::vector<int16_t> sine(int frames, int channels, int cycles, double am
 }
 
 // Encodes PCM to MPEG Layer III with LAME, constant bit rate, with the LAME info frame written over
-// the first frame so a gapless decoder can trim the encoder's delay and padding.
-inline std::vector<uint8_t> encodeMp3(const std::vector<int16_t>& samples, int channels, int rate, int kbps) {
+// the first frame so a gapless decoder can trim the encoder's delay and padding (or, without
+// infoFrame, plain frames that say nothing of the song's length).
+inline std::vector<uint8_t> encodeMp3(const std::vector<int16_t>& samples, int channels, int rate, int kbps,
+                                      bool infoFrame = true) {
     lame_t lame = lame_init();
     lame_set_num_channels(lame, channels);
     lame_set_in_samplerate(lame, rate);
@@ -85,7 +87,7 @@ inline std::vector<uint8_t> encodeMp3(const std::vector<int16_t>& samples, int c
     lame_set_mode(lame, channels == 1 ? MONO : JOINT_STEREO);
     lame_set_brate(lame, kbps);
     lame_set_quality(lame, 5);
-    lame_set_bWriteVbrTag(lame, 1);
+    lame_set_bWriteVbrTag(lame, infoFrame ? 1 : 0);
     EXPECT_EQ(lame_init_params(lame), 0);
     int frames = (int)(samples.size() / (size_t)channels);
     std::vector<uint8_t> out((size_t)frames * 5 / 4 + 7200 + 16384);
@@ -97,11 +99,13 @@ inline std::vector<uint8_t> encodeMp3(const std::vector<int16_t>& samples, int c
     int m = lame_encode_flush(lame, out.data() + n, (int)out.size() - n);
     EXPECT_GE(m, 0);
     out.resize((size_t)(n + m));
-    unsigned char tag[8192];
-    size_t tagSize = lame_get_lametag_frame(lame, tag, sizeof tag);
-    EXPECT_GT(tagSize, 0u);
-    EXPECT_LE(tagSize, out.size());
-    std::copy(tag, tag + tagSize, out.begin());
+    if (infoFrame) {
+        unsigned char tag[8192];
+        size_t tagSize = lame_get_lametag_frame(lame, tag, sizeof tag);
+        EXPECT_GT(tagSize, 0u);
+        EXPECT_LE(tagSize, out.size());
+        std::copy(tag, tag + tagSize, out.begin());
+    }
     lame_close(lame);
     return out;
 }

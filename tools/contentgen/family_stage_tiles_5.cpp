@@ -394,18 +394,24 @@ void channel(cairo_t* cr, Rng& rng, int dir, int end) {
 // A stone ledge on corbels: a floor jumped up through from below.
 void ledge(cairo_t* cr, Rng& rng, int end) {
     double left = end < 0 ? 4 : -3, right = end > 0 ? 60 : 67;
-    if (end != 0) { // the corbel under the end
-        double x = end < 0 ? 8 : 34;
-        cairo_move_to(cr, x, 16);
-        cairo_line_to(cr, x + 22, 16);
-        cairo_line_to(cr, x + (end < 0 ? 16 : 6), 34);
-        cairo_line_to(cr, x + (end < 0 ? 6 : 16), 34);
-        cairo_close_path(cr);
-        setLinear(cr, x, 16, x + 22, 34, {{0, stoneMid}, {1, stoneDark}});
-        cairo_fill_preserve(cr);
-        setColour(cr, inkColour);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+    if (end != 0) { // a stepped corbel under the end: two courses narrowing downwards
+        double mid = end < 0 ? 22 : 42;
+        for (int step = 0; step < 2; step++) {
+            double w = step == 0 ? 26 : 16, y = 16 + step * 8;
+            roundedRectPath(cr, mid - w / 2, y, w, 8.5, 2);
+            setLinear(cr, mid - w / 2, y, mid + w / 2, y + 8, {{0, stoneMid}, {1, stoneDark}});
+            cairo_fill_preserve(cr);
+            setColour(cr, inkColour);
+            cairo_set_line_width(cr, 1.4);
+            cairo_stroke(cr);
+            setColour(cr, creamWhite, 0.4);
+            cairo_rectangle(cr, mid - w / 2 + 2, y + 1.2, w - 4, 1);
+            cairo_fill(cr);
+        }
+        // The rune's light dripping from the corbel's foot.
+        glow(cr, mid, 34, 7, tealLight, 0.6);
+        polygonPath(cr, mid, 35, 4, 3, 0);
+        outlined(cr, tealLight, 1);
     }
     roundedRectPath(cr, left, 2, right - left, 15, end == 0 ? 0 : 3);
     setLinear(cr, 0, 2, 0, 17, {{0, stoneLight}, {0.6, stoneMid}, {1, stoneDark}});

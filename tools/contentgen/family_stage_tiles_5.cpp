@@ -79,6 +79,26 @@ void masonry(cairo_t* cr, Rng& rng, int wear) {
     }
 }
 
+// A mason's mark cut into one block of the masonry: the aqueduct's sign, three waves under a
+// star, its grooves catching the teal of the water's light.
+void masonryMark(cairo_t* cr, Rng& rng) {
+    masonry(cr, rng, 0);
+    const double cx = 16, cy = 16;
+    for (int i = 0; i < 3; i++) {
+        double y = cy + 1 + i * 5;
+        for (int pass = 0; pass < 2; pass++) { // the groove's shadow, then its lit lower edge
+            cairo_move_to(cr, cx - 9, y + pass);
+            for (double x = -9; x <= 9; x += 1)
+                cairo_line_to(cr, cx + x, y + pass + 1.6 * std::sin(x / 9 * 2 * pi));
+            setColour(cr, pass == 0 ? inkColour : tealLight, pass == 0 ? 0.8 : 0.9);
+            cairo_set_line_width(cr, pass == 0 ? 1.6 : 0.9);
+            cairo_stroke(cr);
+        }
+    }
+    starPath(cr, cx, cy - 7, 4, 4.5, 1.6, 0);
+    fillAndOutline(cr, tealLight, inkColour, 1);
+}
+
 // The side face of a block at the left (lit) or the right (shaded) edge of the cell.
 void sideFace(cairo_t* cr, bool left, double fromY) {
     double x = left ? 0 : 64, inward = left ? 1 : -1;
@@ -607,6 +627,7 @@ const std::map<std::string, Painter>& painters() {
         {"coping-right", [](cairo_t* cr, Rng& r) { coping(cr, r, 1); }},
         {"masonry", [](cairo_t* cr, Rng& r) { masonry(cr, r, 0); }},
         {"masonry-worn", [](cairo_t* cr, Rng& r) { masonry(cr, r, 2); }},
+        {"masonry-mark", [](cairo_t* cr, Rng& r) { masonryMark(cr, r); }},
         {"masonry-left", [](cairo_t* cr, Rng& r) { masonry(cr, r, 0), sideFace(cr, true, 0); }},
         {"masonry-right", [](cairo_t* cr, Rng& r) { masonry(cr, r, 0), sideFace(cr, false, 0); }},
         {"pier", [](cairo_t* cr, Rng& r) { pier(cr, r); }},

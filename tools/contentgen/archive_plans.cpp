@@ -39,6 +39,7 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"ending picture and ground", buildEndingPictures},
              {"tutorial tiles", buildTutorialTiles},
              {"stage 1 tiles", buildStage1Tiles},
+             {"stage 5 tiles", buildStage5Tiles},
              {"player", buildPlayerBody},
              {"player sheets", buildPlayerSheets},
              {"status frame", buildStatusFrame},

@@ -20,10 +20,10 @@ namespace {
 const int sheetWidth = 1024, sheetHeight = 256;
 const double pi = 3.14159265358979323846;
 
-const Rgb rockMid = mixRgb(steelBlue, slate, 0.25);
-const Rgb rockLight = mixRgb(steelBlue, iceBlue, 0.35);
-const Rgb rockDark = mixRgb(slate, duskViolet, 0.2);
-const Rgb rockDeep = shadeRgb(slate, 0.7);
+const Rgb rockMid = mixRgb(steelBlue, slate, 0.62);
+const Rgb rockLight = mixRgb(steelBlue, iceBlue, 0.12);
+const Rgb rockDark = shadeRgb(mixRgb(slate, duskViolet, 0.25), 0.85);
+const Rgb rockDeep = shadeRgb(slate, 0.6);
 const Rgb emberHot = mixRgb(goldLight, emberOrange, 0.35);
 const Rgb emberDeep = mixRgb(emberOrange, roseRed, 0.45);
 const Rgb ironMid = mixRgb(slate, goldDeep, 0.25);
@@ -76,6 +76,18 @@ void rockColumns(cairo_t* cr, Rng& rng, double top) {
     for (int i = 0; i < 4; i++) {
         cairo_rectangle(cr, joints[i] - 1.2, top, 2.4, 64 - top);
         setColour(cr, inkColour);
+        cairo_fill(cr);
+    }
+    // Ember light caught in the joints, and a few glowing flecks.
+    for (int i = 1; i < 3; i++) {
+        double y = top + rng.range(4, 40);
+        cairo_rectangle(cr, joints[i] - 0.8, y, 1.6, rng.range(6, 14));
+        setColour(cr, emberOrange, 0.9);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 3; i++) {
+        circlePath(cr, rng.range(4, 60), rng.range(top + 4, 60), rng.range(0.8, 1.4));
+        setColour(cr, gold, 0.85);
         cairo_fill(cr);
     }
 }
@@ -348,7 +360,7 @@ void flame(cairo_t* cr, double cx, double base, double h, Rng& rng) {
     const Rgb colours[] = {emberDeep, emberOrange, goldLight};
     for (int layer = 0; layer < 3; layer++) {
         double s = 1.0 - layer * 0.3;
-        double w = 11 * s, top = base - h * s;
+        double w = h * 0.45 * s, top = base - h * s;
         cairo_move_to(cr, cx - w, base);
         cairo_curve_to(cr, cx - w, base - h * 0.4 * s, cx - w * 0.3 + rng.range(-2, 2), top + h * 0.3 * s,
                        cx + rng.range(-1.5, 1.5), top);
@@ -377,7 +389,9 @@ void paintBrazier(cairo_t* cr, Rng& rng) {
         setColour(cr, i < 0 ? ironLight : ironMid);
         cairo_stroke(cr);
     }
-    flame(cr, 32, 30, 26, rng);
+    flame(cr, 32, 30, 30, rng);
+    flame(cr, 24, 30, 16, rng);
+    flame(cr, 40, 30, 18, rng);
     cairo_move_to(cr, 14, 28);
     cairo_line_to(cr, 50, 28);
     cairo_curve_to(cr, 48, 40, 42, 43, 32, 43);
@@ -481,7 +495,7 @@ void paintAshGrass(cairo_t* cr, Rng& rng) {
         cairo_curve_to(cr, x - 1, 64 - h * 0.5, x + bend * 0.5, 64 - h * 0.8, x + bend, 64 - h);
         cairo_curve_to(cr, x + bend * 0.4, 64 - h * 0.6, x + 2, 64 - h * 0.4, x + 2, 64);
         cairo_close_path(cr);
-        fillAndOutline(cr, mixRgb(creamWhite, rockLight, 0.45), inkColour, 1.2);
+        fillAndOutline(cr, mixRgb(gold, goldDeep, 0.35 + 0.1 * (i & 1)), inkColour, 1.2);
     }
     for (int i = 0; i < 2; i++) {
         circlePath(cr, rng.range(16, 48), rng.range(46, 56), 2);

@@ -32,6 +32,8 @@ const Rgb rust = mixRgb(goldDeep, emberOrange, 0.3);
 const Rgb brickMid = mixRgb(slate, duskViolet, 0.45);
 const Rgb brickLight = mixRgb(steelBlue, duskRose, 0.25);
 const Rgb brickDark = shadeRgb(mixRgb(slate, duskViolet, 0.3), 0.75);
+const Rgb smokeBase = mixRgb(nightDeep, nightBlue, 0.3);
+const Rgb smokeLight = mixRgb(nightBlue, duskViolet, 0.35);
 
 // The joints between basalt columns: the same in every rock tile, so columns run on from tile
 // to tile above and below.
@@ -41,6 +43,36 @@ void outline(cairo_t* cr, double width = 1.6) {
     setColour(cr, inkColour);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
+}
+
+// The night smoke behind everything: stage 4 draws no back layer, and its title and talks do
+// not clear the view, so every cell of the map that is not rock is painted opaque. A deep
+// night blue, darker upwards, with faint smoke bands and a spark or two; variant 0 … 3 moves the
+// bands and sparks, and the edges all stay the plain base colour, so any variant sits beside
+// any other.
+void paintSmoke(cairo_t* cr, int variant) {
+    setColour(cr, smokeBase);
+    cairo_paint(cr);
+    Rng rng(0x5E0u + (uint32_t)variant * 7919u);
+    for (int i = 0; i < 2; i++) {
+        double cy = 16 + i * 30 + rng.range(-6, 6), cx = rng.range(24, 40);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, 1.0, 0.45);
+        setRadial(cr, 0, 0, 2, 22, {{0, smokeLight, 0.3}, {1, smokeLight, 0}});
+        circlePath(cr, 0, 0, 22);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    for (int i = 0; i < 1 + (variant & 1); i++) {
+        double x = rng.range(12, 52), y = rng.range(12, 52);
+        circlePath(cr, x, y, 1.1);
+        setColour(cr, emberOrange, 0.9);
+        cairo_fill(cr);
+        circlePath(cr, x, y, 0.5);
+        setColour(cr, goldLight);
+        cairo_fill(cr);
+    }
 }
 
 // Three basalt column faces filling the cell from `top` down, each lit on its left and shaded
@@ -126,6 +158,7 @@ void paintRock(cairo_t* cr, Rng& rng, bool seam) {
 // The top of the ground: hexagonal column caps, a cream-lit rim and a glowing seam between the
 // caps. leftEnd / rightEnd round the cap off over a side face.
 void paintTop(cairo_t* cr, Rng& rng, bool leftEnd, bool rightEnd) {
+    paintSmoke(cr, 0);
     rockColumns(cr, rng, 12);
     // The caps: one flat hexagon top for each column.
     for (int i = 0; i < 3; i++) {
@@ -156,10 +189,11 @@ void paintTop(cairo_t* cr, Rng& rng, bool leftEnd, bool rightEnd) {
         cairo_fill(cr);
     }
     if (leftEnd) {
+        cairo_save(cr);
         cairo_rectangle(cr, 0, 0, 5, 64);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_fill(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_clip(cr);
+        paintSmoke(cr, 1);
+        cairo_restore(cr);
         cairo_rectangle(cr, 5, 7, 2.5, 57);
         setColour(cr, inkColour);
         cairo_fill(cr);
@@ -168,10 +202,11 @@ void paintTop(cairo_t* cr, Rng& rng, bool leftEnd, bool rightEnd) {
         cairo_fill(cr);
     }
     if (rightEnd) {
+        cairo_save(cr);
         cairo_rectangle(cr, 59, 0, 5, 64);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_fill(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_clip(cr);
+        paintSmoke(cr, 2);
+        cairo_restore(cr);
         cairo_rectangle(cr, 56.5, 7, 2.5, 57);
         setColour(cr, inkColour);
         cairo_fill(cr);
@@ -186,10 +221,11 @@ void paintTop(cairo_t* cr, Rng& rng, bool leftEnd, bool rightEnd) {
 void paintSide(cairo_t* cr, Rng& rng, bool left) {
     rockColumns(cr, rng, 0);
     if (left) {
+        cairo_save(cr);
         cairo_rectangle(cr, 0, 0, 5, 64);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_fill(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_clip(cr);
+        paintSmoke(cr, 1);
+        cairo_restore(cr);
         cairo_rectangle(cr, 5, 0, 2.5, 64);
         setColour(cr, inkColour);
         cairo_fill(cr);
@@ -197,10 +233,11 @@ void paintSide(cairo_t* cr, Rng& rng, bool left) {
         setColour(cr, creamWhite, 0.6);
         cairo_fill(cr);
     } else {
+        cairo_save(cr);
         cairo_rectangle(cr, 59, 0, 5, 64);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_fill(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_clip(cr);
+        paintSmoke(cr, 2);
+        cairo_restore(cr);
         cairo_rectangle(cr, 56.5, 0, 2.5, 64);
         setColour(cr, inkColour);
         cairo_fill(cr);
@@ -212,6 +249,7 @@ void paintSide(cairo_t* cr, Rng& rng, bool left) {
 
 // The underside of rock over a cave: the columns end in broken points, warm light from below.
 void paintCeiling(cairo_t* cr, Rng& rng) {
+    paintSmoke(cr, 3);
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, 64, 44);
     cairo_clip(cr);
@@ -566,6 +604,14 @@ void paintSpireBack(cairo_t* cr, Rng& rng, int part) {
 
 using Painter = std::function<void(cairo_t*, Rng&)>;
 
+// A painter of scenery drawn over the smoke backdrop.
+Painter overSmoke(void (*paint)(cairo_t*, Rng&)) {
+    return [paint](cairo_t* cr, Rng& r) {
+        paintSmoke(cr, 0);
+        paint(cr, r);
+    };
+}
+
 const std::map<std::string, Painter>& painters() {
     static const std::map<std::string, Painter> table = {
         {"basalt-top", [](cairo_t* cr, Rng& r) { paintTop(cr, r, false, false); }},
@@ -576,20 +622,42 @@ const std::map<std::string, Painter>& painters() {
         {"basalt-left", [](cairo_t* cr, Rng& r) { paintSide(cr, r, true); }},
         {"basalt-right", [](cairo_t* cr, Rng& r) { paintSide(cr, r, false); }},
         {"basalt-ceiling", [](cairo_t* cr, Rng& r) { paintCeiling(cr, r); }},
-        {"ledge-left", [](cairo_t* cr, Rng& r) { paintLedge(cr, r, -1); }},
-        {"ledge", [](cairo_t* cr, Rng& r) { paintLedge(cr, r, 0); }},
-        {"ledge-right", [](cairo_t* cr, Rng& r) { paintLedge(cr, r, 1); }},
+        {"ledge-left", [](cairo_t* cr, Rng& r) {
+             paintSmoke(cr, 1);
+             paintLedge(cr, r, -1);
+         }},
+        {"ledge", [](cairo_t* cr, Rng& r) {
+             paintSmoke(cr, 2);
+             paintLedge(cr, r, 0);
+         }},
+        {"ledge-right", [](cairo_t* cr, Rng& r) {
+             paintSmoke(cr, 3);
+             paintLedge(cr, r, 1);
+         }},
         {"magma", [](cairo_t* cr, Rng& r) { paintMagma(cr, r); }},
         {"masonry", [](cairo_t* cr, Rng& r) { paintMasonry(cr, r, false); }},
         {"masonry-slit", [](cairo_t* cr, Rng& r) { paintMasonry(cr, r, true); }},
-        {"brazier", [](cairo_t* cr, Rng& r) { paintBrazier(cr, r); }},
-        {"censer", [](cairo_t* cr, Rng& r) { paintCenser(cr, r); }},
-        {"chain", [](cairo_t* cr, Rng& r) { paintChain(cr, r); }},
-        {"crystals", [](cairo_t* cr, Rng& r) { paintCrystals(cr, r); }},
-        {"ash-grass", [](cairo_t* cr, Rng& r) { paintAshGrass(cr, r); }},
-        {"spire", [](cairo_t* cr, Rng& r) { paintSpireBack(cr, r, 0); }},
-        {"spire-window", [](cairo_t* cr, Rng& r) { paintSpireBack(cr, r, 1); }},
-        {"spire-top", [](cairo_t* cr, Rng& r) { paintSpireBack(cr, r, 2); }},
+        {"brazier", overSmoke(paintBrazier)},
+        {"censer", overSmoke(paintCenser)},
+        {"chain", overSmoke(paintChain)},
+        {"crystals", overSmoke(paintCrystals)},
+        {"ash-grass", overSmoke(paintAshGrass)},
+        {"spire", [](cairo_t* cr, Rng& r) {
+             paintSmoke(cr, 0);
+             paintSpireBack(cr, r, 0);
+         }},
+        {"spire-window", [](cairo_t* cr, Rng& r) {
+             paintSmoke(cr, 1);
+             paintSpireBack(cr, r, 1);
+         }},
+        {"smoke", [](cairo_t* cr, Rng&) { paintSmoke(cr, 0); }},
+        {"smoke-drift", [](cairo_t* cr, Rng&) { paintSmoke(cr, 1); }},
+        {"smoke-haze", [](cairo_t* cr, Rng&) { paintSmoke(cr, 2); }},
+        {"smoke-spark", [](cairo_t* cr, Rng&) { paintSmoke(cr, 3); }},
+        {"spire-top", [](cairo_t* cr, Rng& r) {
+             paintSmoke(cr, 2);
+             paintSpireBack(cr, r, 2);
+         }},
     };
     return table;
 }

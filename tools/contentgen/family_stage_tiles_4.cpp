@@ -1,4 +1,4 @@
-// Stage 4's tile sheet 2/action/stage/c4.gif: 1024×256, 16 tiles of 64×64 a row, keyed.
+// Stage 4's tile sheet 2/action/stage/c4.gif: 1024×384, 16 tiles of 64×64 a row, keyed.
 // The Ember Spires: hexagonal basalt columns with glowing ember seams, magma pools, iron grate
 // ledges, spire masonry and the abbey's braziers and censers. Each tile of
 // content/stages/4/tiles.txt is drawn at the cell its code gives (x = code % 16 × 64,
@@ -7,6 +7,8 @@
 // brightness, so the tiles are painted bright and in strong contrast. Ground tiles repeat
 // seamlessly side by side and one above the other (the column joints sit at the same x in
 // every basalt tile); their walking surface is the top edge of the cell. Light from the upper left.
+// Every open cell is opaque: the tiles that leave part of their cell open show the night smoke
+// there, and their "-cave" twins (a name with "-cave" added) the lower spire's back wall.
 #include <cmath>
 #include <functional>
 #include <map>
@@ -17,7 +19,7 @@
 
 namespace {
 
-const int sheetWidth = 1024, sheetHeight = 256;
+const int sheetWidth = 1024, sheetHeight = 384;
 const double pi = 3.14159265358979323846;
 
 const Rgb rockMid = mixRgb(steelBlue, slate, 0.62);
@@ -34,6 +36,9 @@ const Rgb brickLight = mixRgb(steelBlue, duskRose, 0.25);
 const Rgb brickDark = shadeRgb(mixRgb(slate, duskViolet, 0.3), 0.75);
 const Rgb smokeBase = mixRgb(nightDeep, nightBlue, 0.3);
 const Rgb smokeLight = mixRgb(nightBlue, duskViolet, 0.35);
+const Rgb caveMid = mixRgb(nightDeep, slate, 0.55);
+const Rgb caveLight = mixRgb(nightDeep, steelBlue, 0.45);
+const Rgb caveDark = mixRgb(nightDeep, slate, 0.2);
 
 // The joints between basalt columns: the same in every rock tile, so columns run on from tile
 // to tile above and below.
@@ -50,7 +55,17 @@ void outline(cairo_t* cr, double width = 1.6) {
 // night blue, darker upwards, with faint smoke bands and a spark or two; variant 0 … 3 moves the
 // bands and sparks, and the edges all stay the plain base colour, so any variant sits beside
 // any other.
+// Whether the tile being painted stands inside the lower spire: its open parts then show the
+// cave's back wall instead of the smoke (the "-cave" tiles of the table).
+bool caveBackdrop = false;
+
+void paintCaveWall(cairo_t* cr, int variant);
+
 void paintSmoke(cairo_t* cr, int variant) {
+    if (caveBackdrop) {
+        paintCaveWall(cr, variant);
+        return;
+    }
     setColour(cr, smokeBase);
     cairo_paint(cr);
     Rng rng(0x5E0u + (uint32_t)variant * 7919u);
@@ -71,6 +86,40 @@ void paintSmoke(cairo_t* cr, int variant) {
         cairo_fill(cr);
         circlePath(cr, x, y, 0.5);
         setColour(cr, goldLight);
+        cairo_fill(cr);
+    }
+}
+
+// The lower spire's back wall: basalt columns far behind the path, dim and low in contrast,
+// their joints where the ground's are, an ember glint now and then (variant 3).
+void paintCaveWall(cairo_t* cr, int variant) {
+    setColour(cr, caveMid);
+    cairo_paint(cr);
+    Rng rng(0xCA0u + (uint32_t)variant * 104729u);
+    for (int i = 0; i < 3; i++) {
+        double x0 = joints[i], x1 = joints[i + 1];
+        setLinear(cr, x0, 0, x1, 0, {{0, caveLight}, {0.25, caveMid}, {1, caveDark}});
+        cairo_rectangle(cr, x0, 0, x1 - x0, 64);
+        cairo_fill(cr);
+        double y = rng.range(6, 30);
+        while (y < 60) {
+            cairo_move_to(cr, x0 + 1, y);
+            cairo_line_to(cr, x1 - 1, y + rng.range(-2, 2));
+            setColour(cr, caveDark);
+            cairo_set_line_width(cr, 1.4);
+            cairo_stroke(cr);
+            y += rng.range(20, 36);
+        }
+    }
+    for (int i = 0; i < 4; i++) {
+        cairo_rectangle(cr, joints[i] - 1, 0, 2, 64);
+        setColour(cr, shadeRgb(caveDark, 0.7));
+        cairo_fill(cr);
+    }
+    if (variant == 3) {
+        double x = joints[1] + rng.range(-0.5, 0.5), y = rng.range(14, 44);
+        cairo_rectangle(cr, x - 0.8, y, 1.6, 10);
+        setColour(cr, emberOrange, 0.75);
         cairo_fill(cr);
     }
 }
@@ -654,12 +703,37 @@ const std::map<std::string, Painter>& painters() {
         {"smoke-drift", [](cairo_t* cr, Rng&) { paintSmoke(cr, 1); }},
         {"smoke-haze", [](cairo_t* cr, Rng&) { paintSmoke(cr, 2); }},
         {"smoke-spark", [](cairo_t* cr, Rng&) { paintSmoke(cr, 3); }},
+        {"cave-wall", [](cairo_t* cr, Rng&) { paintCaveWall(cr, 0); }},
+        {"cave-wall-glint", [](cairo_t* cr, Rng&) { paintCaveWall(cr, 3); }},
         {"spire-top", [](cairo_t* cr, Rng& r) {
              paintSmoke(cr, 2);
              paintSpireBack(cr, r, 2);
          }},
     };
     return table;
+}
+
+// The painter of a name, with the "-cave" variants of the tiles that show a backdrop: the same
+// picture over the lower spire's back wall.
+const Painter* painterOf(const std::string& name) {
+    static const std::string suffix = "-cave";
+    static std::map<std::string, Painter> cave;
+    auto own = painters().find(name);
+    if (own != painters().end()) return &own->second;
+    if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return nullptr;
+    auto base = painters().find(name.substr(0, name.size() - suffix.size()));
+    if (base == painters().end()) return nullptr;
+    auto made = cave.find(name);
+    if (made == cave.end()) {
+        const Painter paint = base->second;
+        made = cave.emplace(name, [paint](cairo_t* cr, Rng& r) {
+                        caveBackdrop = true;
+                        paint(cr, r);
+                        caveBackdrop = false;
+                    }).first;
+    }
+    return &made->second;
 }
 
 uint32_t nameSeed(const std::string& name) {
@@ -678,14 +752,14 @@ int buildStage4Tiles(BuildContext& context) {
     Canvas canvas(sheetWidth, sheetHeight);
     for (const StageTile& tile : tiles.tiles) {
         if (tile.code == 0) continue; // the empty code is never drawn
-        auto painter = painters().find(tile.name);
-        if (painter == painters().end()) {
+        const Painter* painter = painterOf(tile.name);
+        if (painter == nullptr) {
             buildFailure(context, entry,
                          "no picture for the tile '" + tile.name + "' of content/stages/4/tiles.txt");
             return 1;
         }
         if ((tile.code >> 4) * 64 + 64 > sheetHeight) {
-            buildFailure(context, entry, "tile '" + tile.name + "' lies below the sheet's four rows");
+            buildFailure(context, entry, "tile '" + tile.name + "' lies below the sheet's six rows");
             return 1;
         }
         cairo_save(canvas.cr);
@@ -693,7 +767,7 @@ int buildStage4Tiles(BuildContext& context) {
         cairo_rectangle(canvas.cr, 0, 0, 64, 64);
         cairo_clip(canvas.cr);
         Rng rng(nameSeed(tile.name));
-        painter->second(canvas.cr, rng);
+        (*painter)(canvas.cr, rng);
         cairo_restore(canvas.cr);
     }
     FinishOptions keyed;

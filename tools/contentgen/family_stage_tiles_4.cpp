@@ -378,7 +378,8 @@ void paintLedge(cairo_t* cr, Rng& rng, int end) {
 
 // Molten rock: a bright wavy crust line at the top, glowing swirls and bubbles below.
 void paintMagma(cairo_t* cr, Rng& rng) {
-    setLinear(cr, 0, 0, 0, 64, {{0, goldLight}, {0.2, emberOrange}, {0.7, emberDeep}, {1, shadeRgb(emberDeep, 0.7)}});
+    setLinear(cr, 0, 0, 0, 64,
+              {{0, goldLight}, {0.2, emberOrange}, {0.7, emberDeep}, {1, shadeRgb(emberDeep, 0.7)}});
     cairo_paint(cr);
     for (int i = 0; i < 3; i++) {
         double y0 = 18 + i * 15 + rng.range(-2, 2);
@@ -627,7 +628,8 @@ void paintSpireBack(cairo_t* cr, Rng& rng, int part) {
             double a = x < x0 ? x0 : x, b = x + 22 > x1 ? x1 : x + 22;
             roundedRectPath(cr, a + 1.2, y + 1.2, b - a - 2.4, 13.6, 1.5);
             Rgb mid = mixRgb(brickMid, brickDark, 0.3 + rng.range(0, 0.4));
-            setLinear(cr, a, y, b, y + 16, {{0, mixRgb(brickLight, brickMid, 0.4)}, {0.5, mid}, {1, brickDark}});
+            setLinear(cr, a, y, b, y + 16,
+                      {{0, mixRgb(brickLight, brickMid, 0.4)}, {0.5, mid}, {1, brickDark}});
             cairo_fill(cr);
         }
     }
@@ -671,15 +673,18 @@ const std::map<std::string, Painter>& painters() {
         {"basalt-left", [](cairo_t* cr, Rng& r) { paintSide(cr, r, true); }},
         {"basalt-right", [](cairo_t* cr, Rng& r) { paintSide(cr, r, false); }},
         {"basalt-ceiling", [](cairo_t* cr, Rng& r) { paintCeiling(cr, r); }},
-        {"ledge-left", [](cairo_t* cr, Rng& r) {
+        {"ledge-left",
+         [](cairo_t* cr, Rng& r) {
              paintSmoke(cr, 1);
              paintLedge(cr, r, -1);
          }},
-        {"ledge", [](cairo_t* cr, Rng& r) {
+        {"ledge",
+         [](cairo_t* cr, Rng& r) {
              paintSmoke(cr, 2);
              paintLedge(cr, r, 0);
          }},
-        {"ledge-right", [](cairo_t* cr, Rng& r) {
+        {"ledge-right",
+         [](cairo_t* cr, Rng& r) {
              paintSmoke(cr, 3);
              paintLedge(cr, r, 1);
          }},
@@ -691,11 +696,13 @@ const std::map<std::string, Painter>& painters() {
         {"chain", overSmoke(paintChain)},
         {"crystals", overSmoke(paintCrystals)},
         {"ash-grass", overSmoke(paintAshGrass)},
-        {"spire", [](cairo_t* cr, Rng& r) {
+        {"spire",
+         [](cairo_t* cr, Rng& r) {
              paintSmoke(cr, 0);
              paintSpireBack(cr, r, 0);
          }},
-        {"spire-window", [](cairo_t* cr, Rng& r) {
+        {"spire-window",
+         [](cairo_t* cr, Rng& r) {
              paintSmoke(cr, 1);
              paintSpireBack(cr, r, 1);
          }},
@@ -705,7 +712,8 @@ const std::map<std::string, Painter>& painters() {
         {"smoke-spark", [](cairo_t* cr, Rng&) { paintSmoke(cr, 3); }},
         {"cave-wall", [](cairo_t* cr, Rng&) { paintCaveWall(cr, 0); }},
         {"cave-wall-glint", [](cairo_t* cr, Rng&) { paintCaveWall(cr, 3); }},
-        {"spire-top", [](cairo_t* cr, Rng& r) {
+        {"spire-top",
+         [](cairo_t* cr, Rng& r) {
              paintSmoke(cr, 2);
              paintSpireBack(cr, r, 2);
          }},
@@ -727,11 +735,13 @@ const Painter* painterOf(const std::string& name) {
     auto made = cave.find(name);
     if (made == cave.end()) {
         const Painter paint = base->second;
-        made = cave.emplace(name, [paint](cairo_t* cr, Rng& r) {
-                        caveBackdrop = true;
-                        paint(cr, r);
-                        caveBackdrop = false;
-                    }).first;
+        made = cave.emplace(name,
+                            [paint](cairo_t* cr, Rng& r) {
+                                caveBackdrop = true;
+                                paint(cr, r);
+                                caveBackdrop = false;
+                            })
+                   .first;
     }
     return &made->second;
 }

@@ -40,6 +40,7 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"tutorial tiles", buildTutorialTiles},
              {"stage 1 tiles", buildStage1Tiles},
              {"stage 5 tiles", buildStage5Tiles},
+             {"stage 4 tiles", buildStage4Tiles},
              {"player", buildPlayerBody},
              {"player sheets", buildPlayerSheets},
              {"status frame", buildStatusFrame},

@@ -38,6 +38,7 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"music and data room pictures", buildRoomPictures},
              {"ending picture and ground", buildEndingPictures},
              {"tutorial tiles", buildTutorialTiles},
+             {"stage 2 tiles", buildBazaarTiles},
              {"player", buildPlayerBody},
              {"player sheets", buildPlayerSheets},
              {"status frame", buildStatusFrame},

@@ -100,8 +100,10 @@ TEST(BazaarGround, TheEventPlacesStandOnOpenGround) {
     // The yard: a wall from the top of the map to the floor on either side of the fight, so that
     // the hero stays within x 4650 … 5463 and the banker, who jumps 86 px, within the same walls.
     uint32_t left = 73, right = 77;
-    while (left > 0 && !ground.solid(left - 1, 7)) left--;
-    while (right + 1 < grid.width && !ground.solid(right + 1, 7)) right++;
+    while (left > 0 && !ground.solid(left - 1, 7))
+        left--;
+    while (right + 1 < grid.width && !ground.solid(right + 1, 7))
+        right++;
     for (uint32_t row = 0; row < 8; row++) {
         EXPECT_TRUE(ground.solid(left - 1, row)) << row;
         EXPECT_TRUE(ground.solid(right + 1, row)) << row;

@@ -6,6 +6,7 @@
 // the way (and, when asked, for each halo enemy it walks into). Bullets are not planned around:
 // X goes down whenever one comes within reach of the reflect field.
 #include "tools/autoplay/autoplay_policy.h"
+#include "tools/autoplay/autoplay_stage2.h"
 
 #include "combat/bullets.h"
 #include "combat/enemies.h"
@@ -340,6 +341,8 @@ bool reflectNow() {
 }
 
 uint32_t actionWord() {
+    uint32_t stageWord = 0;
+    if (autoplayStage2Word(lastWord, &stageWord)) return stageWord;
     if (player.entranceDelay > 0 || player.stunFrames > 0 || player.hp <= 0) return PAD_RIGHT;
     uint32_t word = PAD_RIGHT;
     if (jumpNow()) word |= PAD_Z;

@@ -41,6 +41,7 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"stage 1 tiles", buildStage1Tiles},
              {"stage 5 tiles", buildStage5Tiles},
              {"stage 4 tiles", buildStage4Tiles},
+             {"stage 2 tiles", buildBazaarTiles},
              {"player", buildPlayerBody},
              {"player sheets", buildPlayerSheets},
              {"status frame", buildStatusFrame},

@@ -38,6 +38,7 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"music and data room pictures", buildRoomPictures},
              {"ending picture and ground", buildEndingPictures},
              {"tutorial tiles", buildTutorialTiles},
+             {"stage 3 tiles", buildStage3Tiles},
              {"player", buildPlayerBody},
              {"player sheets", buildPlayerSheets},
              {"status frame", buildStatusFrame},

@@ -74,6 +74,7 @@ int buildOptionPictures(BuildContext& context); // 2/optionbg.gif, 2/optiontool.
 int buildRoomPictures(BuildContext& context);
 int buildEndingPictures(BuildContext& context); // 2/endingbg.jpg, 2/endingmap.map
 int buildTutorialTiles(BuildContext& context); // 2/action/stage/ct.gif, placed by content/stages/t/tiles.txt
+int buildStage3Tiles(BuildContext& context); // 2/action/stage/c3.gif, placed by content/stages/3/tiles.txt
 struct StageTileTable;
 // Reads content/stages/<letter>/tiles.txt. Returns 0, or 1 after reporting where it is wrong.
 int stageTileTableLoad(BuildContext& context, const std::string& letter, StageTileTable* tiles);

@@ -79,8 +79,8 @@ bool runLost() {
     if (stagePhase != PhaseAction) return false;
     if (autoplayProgress() > farthestX) farthestX = autoplayProgress(), farthestFrame = framesDone;
     if (framesDone - farthestFrame < stuckFrames) return false;
-    stoppedBecause = "the policy got no farther along the course than " + std::to_string(farthestX) + " for " +
-                     std::to_string(stuckFrames) + " frames";
+    stoppedBecause = "the policy got no farther along the course than " + std::to_string(farthestX) +
+                     " for " + std::to_string(stuckFrames) + " frames";
     return true;
 }
 

@@ -26,8 +26,9 @@
 namespace {
 
 uint32_t lastWord;
-int32_t heading = 1; // 1 right, −1 left: the way the plans walk
 bool seekHalos; // halo enemies are prizes, not dangers
+
+int32_t heading = 1; // 1 right, −1 left: the way the plans walk
 
 constexpr int32_t horizon = 150;     // frames each plan is walked forward
 constexpr int32_t rarePrize = 3000;  // a rare item on the way is worth this many pixels of progress

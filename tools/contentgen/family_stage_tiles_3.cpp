@@ -66,8 +66,8 @@ void paintSoilFill(cairo_t* cr, Rng& rng, bool roots) {
         wrappedDot(cr, rng.range(0, 64), rng.range(0, 64), rng.range(1.2, 2.6), rng.range(0.8, 1.6), soilDark,
                    0.6);
     for (int i = 0; i < 10; i++)
-        wrappedDot(cr, rng.range(0, 64), rng.range(0, 64), rng.range(0.8, 1.6), rng.range(0.6, 1.1), soilLight,
-                   0.55);
+        wrappedDot(cr, rng.range(0, 64), rng.range(0, 64), rng.range(0.8, 1.6), rng.range(0.6, 1.1),
+                   soilLight, 0.55);
     if (!roots) return;
     // Roots enter and leave at the same heights on both sides, so that they run on.
     for (double y0 : {18.0, 44.0}) {
@@ -140,7 +140,8 @@ void paintMoss(cairo_t* cr, Rng& rng, bool leftEnd, bool rightEnd, bool cracked)
     }
     if (cracked) {
         // The floor that gives way: dark fissures through the soil and a sagging seam.
-        const double cracks[][6] = {{10, 20, 16, 38, 12, 63}, {34, 18, 28, 34, 36, 52}, {52, 22, 58, 40, 54, 64}};
+        const double cracks[][6] = {
+            {10, 20, 16, 38, 12, 63}, {34, 18, 28, 34, 36, 52}, {52, 22, 58, 40, 54, 64}};
         for (const auto& c : cracks) {
             cairo_move_to(cr, c[0], c[1]);
             cairo_line_to(cr, c[2], c[3]);
@@ -172,6 +173,27 @@ void paintMoss(cairo_t* cr, Rng& rng, bool leftEnd, bool rightEnd, bool cracked)
     setColour(cr, inkColour);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    if (cracked) {
+        // The cap is torn: dark zigzag rifts from the top edge down, and crumbs on the surface.
+        const double rifts[][8] = {
+            {14, 4, 11, 11, 16, 17, 13, 26}, {41, 4, 45, 10, 40, 16, 44, 24}, {58, 4, 55, 9, 59, 14, 57, 21}};
+        for (const auto& c : rifts) {
+            cairo_move_to(cr, c[0], c[1]);
+            cairo_line_to(cr, c[2], c[3]);
+            cairo_line_to(cr, c[4], c[5]);
+            cairo_line_to(cr, c[6], c[7]);
+            setColour(cr, inkColour);
+            cairo_set_line_width(cr, 3.2);
+            cairo_stroke_preserve(cr);
+            setColour(cr, tealDeep);
+            cairo_set_line_width(cr, 1.1);
+            cairo_stroke(cr);
+        }
+        for (double x : {25.0, 30.0, 50.0}) {
+            circlePath(cr, x, 8 + std::fmod(x, 3), 1.8);
+            fillAndOutline(cr, soilLight, inkColour, 0.8);
+        }
+    }
     // Tufts along the top, a bright lip and tiny teal sparks of glowing moss.
     for (int i = 0; i < 12; i++) {
         double x = i * 5.33 + 2.5;
@@ -286,8 +308,9 @@ void paintRock(cairo_t* cr, Rng& rng, bool mossTop) {
     }
 }
 
-// The giant trunk: vertical bark furrows, lit from the left, with a band of moss and a knot.
-void paintTrunk(cairo_t* cr, Rng& rng) {
+// The giant trunk: vertical bark furrows, lit from the left, moss creeping up the lit side; the
+// knotted piece adds a knot hole glowing teal inside and a shelf fungus.
+void paintTrunk(cairo_t* cr, Rng& rng, bool knot) {
     setLinear(cr, 0, 0, 64, 0, {{0, barkLight}, {0.35, barkMid}, {1, barkDark}});
     cairo_paint(cr);
     for (int i = 0; i < 6; i++) {
@@ -308,21 +331,47 @@ void paintTrunk(cairo_t* cr, Rng& rng) {
     cairo_rectangle(cr, 0, 0, 2.5, 64);
     cairo_rectangle(cr, 61.5, 0, 2.5, 64);
     cairo_fill(cr);
-    // A knot hole with a teal glow inside.
-    cairo_save(cr);
-    cairo_translate(cr, 34, 30);
-    cairo_scale(cr, 1, 1.4);
-    circlePath(cr, 0, 0, 6);
-    cairo_restore(cr);
-    setColour(cr, inkColour);
-    cairo_fill(cr);
-    glow(cr, 34, 31, 5, teal, 0.6);
-    // Creeping moss up the lit side.
-    cairo_move_to(cr, 2.5, 64);
-    cairo_curve_to(cr, 12, 50, 6, 30, 14, 14);
-    cairo_curve_to(cr, 8, 26, 2.5, 36, 2.5, 40);
+    if (knot) {
+        // A knot hole with a teal glow inside, a ring of bark round it.
+        cairo_save(cr);
+        cairo_translate(cr, 34, 28);
+        cairo_scale(cr, 1, 1.35);
+        circlePath(cr, 0, 0, 9);
+        cairo_restore(cr);
+        fillAndOutline(cr, barkLight, inkColour, 1.5);
+        cairo_save(cr);
+        cairo_translate(cr, 34, 28);
+        cairo_scale(cr, 1, 1.4);
+        circlePath(cr, 0, 0, 5.5);
+        cairo_restore(cr);
+        setColour(cr, inkColour);
+        cairo_fill(cr);
+        glow(cr, 34, 30, 6, teal, 0.7);
+        circlePath(cr, 32, 27, 1.3);
+        setColour(cr, tealLight);
+        cairo_fill(cr);
+        // A shelf fungus below it.
+        cairo_move_to(cr, 18, 50);
+        cairo_curve_to(cr, 22, 42, 44, 42, 50, 50);
+        cairo_curve_to(cr, 40, 53, 26, 53, 18, 50);
+        cairo_close_path(cr);
+        setLinear(cr, 0, 43, 0, 53, {{0, goldLight}, {1, goldDeep}});
+        cairo_fill_preserve(cr);
+        setColour(cr, inkColour);
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+    }
+    // Moss up the lit side, a wavy band that runs on from one piece of trunk to the next.
+    cairo_move_to(cr, 2.5, -1);
+    for (double y = -1; y <= 65; y += 2)
+        cairo_line_to(cr, 7 + 3.5 * std::sin(2 * pi * 2 * y / 64) + 1.5 * std::sin(2 * pi * 3 * y / 64), y);
+    cairo_line_to(cr, 2.5, 65);
     cairo_close_path(cr);
-    fillAndOutline(cr, leafDeep, inkColour, 1.2);
+    setLinear(cr, 2, 0, 12, 0, {{0, mossLight}, {1, leafDeep}});
+    cairo_fill_preserve(cr);
+    setColour(cr, inkColour);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
 }
 
 // A root ledge, one-way: a thick living root running across, the top the standing line.
@@ -392,7 +441,8 @@ void paintPool(cairo_t* cr, Rng& rng) {
     setColour(cr, creamWhite, 0.8);
     cairo_rectangle(cr, 0, 6, 64, 1.5);
     cairo_fill(cr);
-    for (double x : {14.0, 40.0, 55.0}) glint(cr, x, 9 + std::fmod(x, 5), 3, creamWhite, 0.8);
+    for (double x : {14.0, 40.0, 55.0})
+        glint(cr, x, 9 + std::fmod(x, 5), 3, creamWhite, 0.8);
     // Bubbles rising in the glow.
     for (int i = 0; i < 3; i++) {
         circlePath(cr, 10 + i * 21 + rng.range(-3, 3), 2 + rng.range(-1, 2), 1.2 + i * 0.2);
@@ -424,7 +474,8 @@ void paintThorns(cairo_t* cr, Rng& rng) {
         cairo_curve_to(cr, x - 2, 21 - h * 0.5, x + 1, 21 - h * 0.8, x + 2.5, 21 - h);
         cairo_curve_to(cr, x + 1.5, 21 - h * 0.5, x + 3, 21 - h * 0.3, x + 3.5, 21);
         cairo_close_path(cr);
-        setLinear(cr, x - 3, 0, x + 3, 0, {{0, creamWhite}, {0.5, mixRgb(roseRed, creamWhite, 0.5)}, {1, roseRed}});
+        setLinear(cr, x - 3, 0, x + 3, 0,
+                  {{0, creamWhite}, {0.5, mixRgb(roseRed, creamWhite, 0.5)}, {1, roseRed}});
         cairo_fill_preserve(cr);
         setColour(cr, inkColour);
         cairo_set_line_width(cr, 1.3);
@@ -446,7 +497,8 @@ void mushroomAt(cairo_t* cr, double x, double h, double r, Rgb cap, Rgb capLight
     cairo_line_to(cr, x + r * 0.2, base - h);
     cairo_curve_to(cr, x + r * 0.15, base - h * 0.8, x + r * 0.35, base - h * 0.5, x + r * 0.25, base);
     cairo_close_path(cr);
-    setLinear(cr, x - r * 0.3, 0, x + r * 0.3, 0, {{0, creamWhite}, {1, mixRgb(creamWhite, duskViolet, 0.45)}});
+    setLinear(cr, x - r * 0.3, 0, x + r * 0.3, 0,
+              {{0, creamWhite}, {1, mixRgb(creamWhite, duskViolet, 0.45)}});
     cairo_fill_preserve(cr);
     setColour(cr, inkColour);
     cairo_set_line_width(cr, 1.4);
@@ -478,7 +530,8 @@ void mushroomAt(cairo_t* cr, double x, double h, double r, Rgb cap, Rgb capLight
 
 void paintMushroomsRed(cairo_t* cr, Rng&) {
     mushroomAt(cr, 44, 14, 8, mixRgb(roseRed, inkColour, 0.2), mixRgb(roseRed, goldLight, 0.35), true, false);
-    mushroomAt(cr, 24, 24, 13, mixRgb(roseRed, inkColour, 0.2), mixRgb(roseRed, goldLight, 0.35), true, false);
+    mushroomAt(cr, 24, 24, 13, mixRgb(roseRed, inkColour, 0.2), mixRgb(roseRed, goldLight, 0.35), true,
+               false);
     mushroomAt(cr, 54, 8, 5, mixRgb(roseRed, inkColour, 0.2), mixRgb(roseRed, goldLight, 0.35), true, false);
 }
 
@@ -505,8 +558,8 @@ void frond(cairo_t* cr, double x, double y, double angle, double length) {
         double leaf = length * 0.2 * (1 - t * 0.6);
         for (int side : {-1, 1}) {
             cairo_move_to(cr, px, py);
-            cairo_curve_to(cr, px + leaf * 0.3, py + side * leaf * 0.5, px + leaf * 0.8, py + side * leaf * 0.55,
-                           px + leaf, py + side * leaf * 0.2);
+            cairo_curve_to(cr, px + leaf * 0.3, py + side * leaf * 0.5, px + leaf * 0.8,
+                           py + side * leaf * 0.55, px + leaf, py + side * leaf * 0.2);
             cairo_curve_to(cr, px + leaf * 0.6, py + side * leaf * 0.1, px + leaf * 0.3, py, px, py);
             fillAndOutline(cr, side < 0 ? mossLight : leafGreen, inkColour, 0.8);
         }
@@ -657,7 +710,8 @@ const std::map<std::string, Painter>& painters() {
         {"ceiling", [](cairo_t* cr, Rng& r) { paintCeiling(cr, r); }},
         {"rock", [](cairo_t* cr, Rng& r) { paintRock(cr, r, false); }},
         {"rock-moss", [](cairo_t* cr, Rng& r) { paintRock(cr, r, true); }},
-        {"trunk", [](cairo_t* cr, Rng& r) { paintTrunk(cr, r); }},
+        {"trunk", [](cairo_t* cr, Rng& r) { paintTrunk(cr, r, false); }},
+        {"trunk-knot", [](cairo_t* cr, Rng& r) { paintTrunk(cr, r, true); }},
         {"ledge-left", [](cairo_t* cr, Rng& r) { paintLedge(cr, r, -1); }},
         {"ledge", [](cairo_t* cr, Rng& r) { paintLedge(cr, r, 0); }},
         {"ledge-right", [](cairo_t* cr, Rng& r) { paintLedge(cr, r, 1); }},
@@ -668,6 +722,7 @@ const std::map<std::string, Painter>& painters() {
         {"mushrooms-teal", paintMushroomsTeal},
         {"fern", paintFern},
         {"roots-hang", paintRootsHang},
+        {"roots-hang-short", paintRootsHang},
         {"lantern", paintLantern},
         {"well-left", [](cairo_t* cr, Rng& r) { paintWell(cr, r, true); }},
         {"well-right", [](cairo_t* cr, Rng& r) { paintWell(cr, r, false); }},
@@ -694,7 +749,8 @@ int buildStage3Tiles(BuildContext& context) {
         if (tile.code == 0) continue; // the empty code is never drawn
         auto painter = painters().find(tile.name);
         if (painter == painters().end()) {
-            buildFailure(context, entry, "no picture for the tile '" + tile.name + "' of content/stages/3/tiles.txt");
+            buildFailure(context, entry,
+                         "no picture for the tile '" + tile.name + "' of content/stages/3/tiles.txt");
             return 1;
         }
         if ((tile.code >> 4) * 64 + 64 > sheetHeight) {

@@ -1,5 +1,7 @@
 // The tutorial run end to end through vantor-headless: the stage options, the report line, a
 // recording saved and played back, and the refusals.
+#include "resources/archive.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -104,11 +106,20 @@ TEST(StageRunner, AnAttemptRecordedAfterARetryPlaysBackTheSame) {
 }
 
 TEST(StageRunner, AMissingGroundIsNamedOnOneLine) {
-    RunResult missing = headless("--stage 3 --difficulty 2 --frames 100 --report");
+    // The first stage whose ground the generated archive does not hold yet.
+    Archive game;
+    ASSERT_EQ(archiveOpen(&game, VANTOR_DATA_ROOT "/data/2.bzo"), 0);
+    int stage = 0;
+    while (stage <= 8 && game.directory.count("2/action/stage/c" + std::to_string(stage) + ".gif") != 0)
+        stage++;
+    archiveClose(&game);
+    if (stage > 8) GTEST_SKIP() << "every stage has its ground";
+    const std::string number = std::to_string(stage);
+    RunResult missing = headless("--stage " + number + " --difficulty 2 --frames 100 --report");
     EXPECT_EQ(missing.code, 0);
     EXPECT_EQ(lines(missing.err), 1) << missing.err;
-    EXPECT_NE(missing.err.find("2/action/stage/c3.gif"), std::string::npos) << missing.err;
-    EXPECT_NE(missing.out.find("stage=3 difficulty=2"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.err.find("2/action/stage/c" + number + ".gif"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.out.find("stage=" + number + " difficulty=2"), std::string::npos) << missing.out;
 }
 
 TEST(StageRunner, BadValuesGiveOneLineAndExitTwo) {

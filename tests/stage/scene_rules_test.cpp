@@ -314,11 +314,18 @@ TEST_F(TutorialScene, APlaybackThatRunsOutOfWordsEndsAtTheTitle) {
 }
 
 TEST_F(TutorialScene, AStageWithoutGroundFailsTheStartNamingTheFile) {
+    // Stage 3's tile sheet taken out of the archive, as on a stage whose ground is not made yet.
+    const std::string sheet = "2/action/stage/c3.gif";
+    auto entry = gameArchive.directory.find(sheet);
+    const bool had = entry != gameArchive.directory.end();
+    const ArchiveEntry saved = had ? entry->second : ArchiveEntry{};
+    if (had) gameArchive.directory.erase(entry);
     stageNo = 3;
     testing::internal::CaptureStderr();
     EXPECT_EQ(StageStart(), 1);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("2/action/stage/c3.gif"), std::string::npos) << err;
+    if (had) gameArchive.directory[sheet] = saved;
+    EXPECT_NE(err.find(sheet), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 

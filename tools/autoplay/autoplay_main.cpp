@@ -77,10 +77,10 @@ bool runLost() {
         return true;
     }
     if (stagePhase != PhaseAction) return false;
-    if ((player.x >> 16) > farthestX) farthestX = player.x >> 16, farthestFrame = framesDone;
+    if (autoplayProgress() > farthestX) farthestX = autoplayProgress(), farthestFrame = framesDone;
     if (framesDone - farthestFrame < stuckFrames) return false;
-    stoppedBecause = "the policy got no farther right than x=" + std::to_string(farthestX) + " for " +
-                     std::to_string(stuckFrames) + " frames";
+    stoppedBecause = "the policy got no farther along the course than " + std::to_string(farthestX) +
+                     " for " + std::to_string(stuckFrames) + " frames";
     return true;
 }
 

@@ -7,6 +7,7 @@
 // X goes down whenever one comes within reach of the reflect field.
 #include "tools/autoplay/autoplay_policy.h"
 #include "tools/autoplay/autoplay_stage2.h"
+#include "tools/autoplay/autoplay_stage3.h"
 
 #include "combat/bullets.h"
 #include "combat/enemies.h"
@@ -27,6 +28,8 @@ namespace {
 
 uint32_t lastWord;
 bool seekHalos; // halo enemies are prizes, not dangers
+
+int32_t heading = 1; // 1 right, −1 left: the way the plans walk
 
 constexpr int32_t horizon = 150;     // frames each plan is walked forward
 constexpr int32_t rarePrize = 3000;  // a rare item on the way is worth this many pixels of progress
@@ -183,8 +186,9 @@ StepResult modelStep(Body& b, bool jump, const World& world, int32_t frame) {
         b.vx = 0;
         if (!(b.state & PlayerAirborneBits)) b.talking = false;
     } else {
-        b.vx += 0x4CCC;
-        if (b.vx > 0x40000) b.vx = 0x40000;
+        b.vx += heading * 0x4CCC;
+        if (heading > 0 && b.vx > 0x40000) b.vx = 0x40000;
+        if (heading < 0 && b.vx < -0x40000) b.vx = -0x40000;
         if (b.cooldown > 0)
             b.cooldown--;
         else if (jump)
@@ -237,11 +241,11 @@ int64_t planWorth(const Body& start, const Plan& plan, const World& world) {
         for (size_t i = 0; i < world.targets.size(); i++)
             if (!met[i] && f >= world.invincibleFrames && touchesBody(b, world.targets[i], -3))
                 met[i] = true, prizes += rarePrize - f;
-        travelled += b.x >> 16;
+        travelled += heading * (b.x >> 16);
     }
     // Where the plan ends and, as much, where it is on average: of two plans that end at the same
     // place the one that gets on sooner wins, so a jump that is needed is not put off.
-    return ((b.x >> 16) + travelled / horizon) / 2 + prizes - 2 * plan.count;
+    return (heading * (b.x >> 16) + travelled / horizon) / 2 + prizes - 2 * plan.count;
 }
 
 int32_t jumpsLeft(uint32_t state) {
@@ -345,6 +349,10 @@ uint32_t actionWord() {
     if (autoplayStage2Word(lastWord, &stageWord)) return stageWord;
     if (player.entranceDelay > 0 || player.stunFrames > 0 || player.hp <= 0) return PAD_RIGHT;
     uint32_t word = PAD_RIGHT;
+    heading = autoplayHeading();
+    const uint32_t walk = heading < 0 ? PAD_LEFT : PAD_RIGHT;
+    if (player.entranceDelay > 0 || player.stunFrames > 0 || player.hp <= 0) return walk;
+    uint32_t word = walk;
     if (jumpNow()) word |= PAD_Z;
     if (reflectNow()) word |= PAD_X;
     return word;
@@ -365,4 +373,12 @@ uint32_t autoplayChoose() {
         word = PAD_CTRL;
     lastWord = word;
     return word;
+}
+
+int32_t autoplayHeading() {
+    return stageNo == 3 ? stage3Heading(player.x >> 16, player.y >> 16) : 1;
+}
+
+int32_t autoplayProgress() {
+    return stageNo == 3 ? stage3Progress(player.x >> 16, player.y >> 16) : player.x >> 16;
 }

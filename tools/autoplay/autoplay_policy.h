@@ -11,3 +11,7 @@ void autoplayReset(bool touchHalos = false);
 // frame left: Ctrl through the stage title and the talks; in the action phase right, jumps
 // planned by looking ahead over the tile map, reflects at bullets that come near.
 uint32_t autoplayChoose();
+// The way the hero heads now (1 right, −1 left) and how far along the stage's course it stands;
+// on most stages that is right, and the hero's x.
+int32_t autoplayHeading();
+int32_t autoplayProgress();

@@ -42,6 +42,7 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"stage 5 tiles", buildStage5Tiles},
              {"stage 4 tiles", buildStage4Tiles},
              {"stage 2 tiles", buildBazaarTiles},
+             {"stage 3 tiles", buildStage3Tiles},
              {"player", buildPlayerBody},
              {"player sheets", buildPlayerSheets},
              {"status frame", buildStatusFrame},

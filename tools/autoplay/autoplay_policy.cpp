@@ -347,8 +347,6 @@ bool reflectNow() {
 uint32_t actionWord() {
     uint32_t stageWord = 0;
     if (autoplayStage2Word(lastWord, &stageWord)) return stageWord;
-    if (player.entranceDelay > 0 || player.stunFrames > 0 || player.hp <= 0) return PAD_RIGHT;
-    uint32_t word = PAD_RIGHT;
     heading = autoplayHeading();
     const uint32_t walk = heading < 0 ? PAD_LEFT : PAD_RIGHT;
     if (player.entranceDelay > 0 || player.stunFrames > 0 || player.hp <= 0) return walk;

@@ -19,8 +19,12 @@ static void centreWindow() {
     platformWindowMove((screenWidth >> 1) - (outerWidth >> 1), (screenHeight >> 1) - (outerHeight >> 1));
 }
 
+bool gameFailed;
+
 int gameMain() {
+    gameFailed = false;
     if (settingsRead() != 0) {
+        gameFailed = true;
         std::fprintf(stderr, "vantor: cannot read data/5.bzo (the settings file); "
                              "run scripts/play to generate the data folder\n");
         return 0;
@@ -40,11 +44,13 @@ int gameMain() {
     messageLoopReset();
     if (platformWindowCreate("vantor", 100, 100, 640, 480, windowedMode) != 0) {
         platformMessageBox("ウィンドウ作成に失敗", "ERROR", PLATFORM_MESSAGE_OK);
+        gameFailed = true;
         return 0;
     }
     mainWindowOpen = true;
     if (windowedMode) centreWindow();
     if (gameInit(windowedMode) != 0) {
+        gameFailed = true;
         destroyMainWindow();
     } else {
         platformTimerResolutionBegin();

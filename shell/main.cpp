@@ -12,5 +12,6 @@ int main() {
     if (!folder.empty()) std::filesystem::current_path(folder, error);
     if (folder.empty() || error)
         std::fprintf(stderr, "vantor: cannot enter the program's folder; looking for data/ here\n");
-    return gameMain();
+    int status = gameMain();
+    return status != 0 ? status : gameFailed ? 1 : 0;
 }

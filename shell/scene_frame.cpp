@@ -3,6 +3,7 @@
 
 #include "graphics/loading_screen.h"
 #include "graphics/surface.h"
+#include "shell/entry.h"
 #include "shell/loader.h"
 
 #include <cstdio>
@@ -11,6 +12,7 @@ int sceneStartLoader(int kind, int waitPicture, SceneFunction loader) {
     loadingScreenStart(kind, waitPicture);
     if (startLoaderThread(loader) != 0) {
         std::fprintf(stderr, "vantor: cannot start loading the next scene\n");
+        gameFailed = true;
         return 1;
     }
     return 0;
@@ -19,6 +21,7 @@ int sceneStartLoader(int kind, int waitPicture, SceneFunction loader) {
 int sceneLoadingFrame() {
     if (!loaderRunning()) return -1;
     if (loaderThread.loaderAbort.load() & 1) {
+        gameFailed = true; // the failing step has said what is missing
         loaderForget();
         return 1;
     }

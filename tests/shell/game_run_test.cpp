@@ -96,6 +96,7 @@ TEST(GameStart, WithoutTheSettingsFileNothingIsShown) {
     EXPECT_EQ(gameMain(), 0);
     EXPECT_TRUE(headlessResults().messageBoxes.empty());
     EXPECT_FALSE(headlessResults().windowShown);
+    EXPECT_TRUE(gameFailed);
     fs::current_path(previous);
     fs::remove_all(empty);
 }

@@ -36,6 +36,7 @@ TEST_F(SceneProtocol, ShiftLeavesThroughATransitionAndTheNextVisitLoads) {
     EXPECT_GT(placeholderFrames, 100u);
     EXPECT_EQ(placeholderPicture, nullptr); // released at shutdown
     EXPECT_EQ(sceneRelease, nullptr);
+    EXPECT_FALSE(gameFailed);
 }
 
 int missingPictureLoader() {
@@ -63,6 +64,7 @@ TEST_F(SceneProtocol, AMissingPictureEndsTheProgramSilently) {
     EXPECT_EQ(headlessResults().framesPresented, 1u);
     EXPECT_EQ(loaderRunning(), 0);
     EXPECT_EQ(headlessResults().messageBoxes.size(), 1u);
+    EXPECT_TRUE(gameFailed); // the program's exit status tells it
 }
 
 int blockedStart() {
@@ -80,6 +82,7 @@ TEST_F(SceneProtocol, ALoaderThatCannotStartEndsTheProgram) {
     headlessConfigure(config);
     EXPECT_EQ(gameMain(), 0);
     EXPECT_EQ(headlessResults().framesPresented, 0u);
+    EXPECT_TRUE(gameFailed);
 }
 
 } // namespace

@@ -84,6 +84,35 @@ void paintRock(cairo_t* cr, Rng& rng, int kind) {
     }
 }
 
+// The broken underside of a floating piece of the road: rock that ends in a jagged edge over
+// the void, keyed below it. The points repeat at the cell's sides, so pieces join side by side.
+void paintRockJag(cairo_t* cr, Rng& rng) {
+    paintRock(cr, rng, 0);
+    const double edge[] = {30, 44, 36, 52, 34, 46, 30};
+    cairo_move_to(cr, 0, edge[0]);
+    for (int i = 1; i < 7; i++)
+        cairo_line_to(cr, i * 64.0 / 6, edge[i]);
+    cairo_line_to(cr, 64, 64);
+    cairo_line_to(cr, 0, 64);
+    cairo_close_path(cr);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_move_to(cr, 0, edge[0]);
+    for (int i = 1; i < 7; i++)
+        cairo_line_to(cr, i * 64.0 / 6, edge[i]);
+    setColour(cr, rockDark);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
+    setColour(cr, inkColour);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; i++) { // a few crumbs of teal light at the broken edge
+        glow(cr, 10 + i * 21 + rng.range(-3, 3), edge[1 + i * 2] - 6, 5, teal, 0.35);
+    }
+}
+
 // The road: a course of pale bridge stones over void rock. `end` −1 rounds the left end, 1 the
 // right; `glyph` 0 none, else the brightness of a teal glyph set in the middle stone (1 dim … 3).
 void paintRoad(cairo_t* cr, Rng& rng, int end, int glyph) {
@@ -261,6 +290,7 @@ const std::map<std::string, Painter>& painters() {
         {"rock-glyph", [](cairo_t* cr, Rng& r) { paintRock(cr, r, 1); }},
         {"rock-vein", [](cairo_t* cr, Rng& r) { paintRock(cr, r, 2); }},
         {"rock-deep", [](cairo_t* cr, Rng& r) { paintRock(cr, r, 3); }},
+        {"rock-jag", paintRockJag},
         {"pillar", [](cairo_t* cr, Rng& r) { paintPillar(cr, r, false); }},
         {"pillar-cap", [](cairo_t* cr, Rng& r) { paintPillar(cr, r, true); }},
         {"rune-stone", paintRuneStone},

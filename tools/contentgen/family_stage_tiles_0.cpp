@@ -46,18 +46,58 @@ void bevelBlock(cairo_t* cr, double x, double y, double w, double h, Rgb light, 
     cairo_fill(cr);
 }
 
-// Void rock: rough dark blocks in two courses that repeat seamlessly every way. `kind` 0 plain,
-// 1 a dim carved glyph, 2 a teal vein, 3 deep (darker, under the road's roots).
+// Void rock: rough stones on a lattice of three by three, their inner corners shaken and their
+// corners on the cell's sides fixed, so the rock repeats seamlessly every way. `kind` 0 plain,
+// 1 a dim carved glyph, 2 a teal vein, 3 deep (darker, near the map's bottom).
 void paintRock(cairo_t* cr, Rng& rng, int kind) {
     const double depth = kind == 3 ? 0.72 : 1.0;
     setColour(cr, shadeRgb(rockDark, depth));
     cairo_rectangle(cr, 0, 0, 64, 64);
     cairo_fill(cr);
-    for (int course = 0; course < 2; course++)
-        for (double x = course ? -16 : 0; x < 64; x += 32) {
-            double s = rng.range(-0.08, 0.08);
-            bevelBlock(cr, x + 1, course * 32 + 1, 30, 30, shadeRgb(rockLight, depth * (1 + s)),
-                       shadeRgb(rockMid, depth * (1 + s)), shadeRgb(rockDark, depth));
+    double px[4][4], py[4][4];
+    for (int i = 0; i < 4; i++)
+        for (int j = 0; j < 4; j++) {
+            px[i][j] = i * 64.0 / 3 + ((i > 0 && i < 3) ? rng.range(-5, 5) : 0);
+            py[i][j] = j * 64.0 / 3 + ((j > 0 && j < 3) ? rng.range(-5, 5) : 0);
+        }
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) {
+            const int ci[4] = {i, i + 1, i + 1, i}, cj[4] = {j, j, j + 1, j + 1};
+            double mx = 0, my = 0;
+            for (int k = 0; k < 4; k++)
+                mx += px[ci[k]][cj[k]] / 4, my += py[ci[k]][cj[k]] / 4;
+            // A corner pulled `by` pixels towards the stone's middle.
+            auto corner = [&](int k, double by, double* x, double* y) {
+                double dx = mx - px[ci[k]][cj[k]], dy = my - py[ci[k]][cj[k]];
+                double length = std::sqrt(dx * dx + dy * dy);
+                *x = px[ci[k]][cj[k]] + dx / length * by;
+                *y = py[ci[k]][cj[k]] + dy / length * by;
+            };
+            double x, y;
+            for (int k = 0; k < 4; k++) {
+                corner(k, 1.5, &x, &y);
+                k == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+            }
+            cairo_close_path(cr);
+            const double s = rng.range(-0.1, 0.1);
+            fillAndOutline(cr, shadeRgb(rockMid, depth * (1 + s)), inkColour, 1.3);
+            cairo_set_line_width(cr, 2);
+            corner(3, 4, &x, &y); // lit: the left and top sides
+            cairo_move_to(cr, x, y);
+            corner(0, 4, &x, &y);
+            cairo_line_to(cr, x, y);
+            corner(1, 4, &x, &y);
+            cairo_line_to(cr, x, y);
+            setColour(cr, shadeRgb(rockLight, depth * (1 + s)));
+            cairo_stroke(cr);
+            corner(1, 4, &x, &y); // shaded: the right and bottom sides
+            cairo_move_to(cr, x, y);
+            corner(2, 4, &x, &y);
+            cairo_line_to(cr, x, y);
+            corner(3, 4, &x, &y);
+            cairo_line_to(cr, x, y);
+            setColour(cr, shadeRgb(rockDark, depth));
+            cairo_stroke(cr);
         }
     for (int i = 0; i < 5; i++) { // grit
         setColour(cr, rockDark, 0.6);

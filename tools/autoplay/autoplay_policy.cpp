@@ -6,6 +6,7 @@
 // the way (and, when asked, for each halo enemy it walks into). Bullets are not planned around:
 // X goes down whenever one comes within reach of the reflect field.
 #include "tools/autoplay/autoplay_policy.h"
+#include "tools/autoplay/autoplay_stage0.h"
 #include "tools/autoplay/autoplay_stage2.h"
 #include "tools/autoplay/autoplay_stage3.h"
 
@@ -57,6 +58,7 @@ struct World {
     std::vector<Point> platforms;   // top-left corners of ridden gimmicks
     std::vector<Point> beams;       // start and end of each laser and warning line, in pairs
     std::vector<TalkTrigger> talks; // trigger lines still to fire
+    std::vector<std::vector<StonePoint>> stones; // meteors and fragments, frame by frame
     int32_t invincibleFrames = 0;
 };
 
@@ -162,6 +164,8 @@ bool inBeam(const Body& b, const World& world, int32_t frame) {
 
 bool touchesHalo(const Body& b, const World& world, int32_t frame) {
     if (frame < world.invincibleFrames) return false;
+    if ((size_t)frame < world.stones.size() && stoneTouches(b.x >> 16, b.y >> 16, world.stones[(size_t)frame], 6))
+        return true;
     for (const Point& e : world.halos)
         if (touchesBody(b, e, 4)) return true;
     return false;
@@ -301,6 +305,7 @@ World worldNow() {
     }
     for (ObjectNode* n = talkTriggers.first(); n != nullptr; n = n->next)
         world.talks.push_back(*listPayload<TalkTrigger>(n));
+    world.stones = stonePaths(horizon);
     for (ObjectNode* n = gimmicks.first(); n != nullptr; n = n->next) {
         const Gimmick* g = listPayload<Gimmick>(n);
         if (g->off == 0 && !(g->flags & GimmickSolid))

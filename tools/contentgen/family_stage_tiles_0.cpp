@@ -12,6 +12,7 @@
 #include "tools/contentgen/families.h"
 #include "tools/contentgen/palette.h"
 #include "tools/contentgen/stage_map_source.h"
+#include "tools/contentgen/stage_tile_sheet.h"
 
 namespace {
 
@@ -171,7 +172,8 @@ void paintRoad(cairo_t* cr, Rng& rng, int end, int glyph) {
     for (double x = x0; x < x1 - 1; x += 32) {
         double w = std::min(32.0, x1 - x);
         double s = rng.range(-0.05, 0.05);
-        bevelBlock(cr, x + 0.5, 2, w - 1, 22, shadeRgb(stoneLight, 1 + s), shadeRgb(stoneMid, 1 + s), stoneDark);
+        bevelBlock(cr, x + 0.5, 2, w - 1, 22, shadeRgb(stoneLight, 1 + s), shadeRgb(stoneMid, 1 + s),
+                   stoneDark);
     }
     setColour(cr, mixRgb(stoneLight, creamWhite, 0.4)); // the worn walking edge
     cairo_rectangle(cr, x0 + 3, 3, x1 - x0 - 6, 1.5);
@@ -349,41 +351,14 @@ const std::map<std::string, Painter>& painters() {
     return table;
 }
 
-uint32_t nameSeed(const std::string& name) {
-    uint32_t h = 2166136261u;
-    for (char c : name)
-        h = (h ^ (uint8_t)c) * 16777619u;
-    return h ^ 0x0A0A0A0Au;
-}
-
 } // namespace
 
 int buildStage0Tiles(BuildContext& context) {
-    const std::string entry = "2/action/stage/c0.gif";
-    StageTileTable tiles;
-    if (stageTileTableLoad(context, "0", &tiles) != 0) return 1;
-    Canvas canvas(sheetWidth, sheetHeight);
-    for (const StageTile& tile : tiles.tiles) {
-        if (tile.code == 0) continue; // the empty code is never drawn
-        auto painter = painters().find(tile.name);
-        if (painter == painters().end()) {
-            buildFailure(context, entry,
-                         "no picture for the tile '" + tile.name + "' of content/stages/0/tiles.txt");
-            return 1;
-        }
-        if ((tile.code >> 4) * 64 + 64 > sheetHeight) {
-            buildFailure(context, entry, "tile '" + tile.name + "' lies below the sheet's four rows");
-            return 1;
-        }
-        cairo_save(canvas.cr);
-        cairo_translate(canvas.cr, (tile.code & 15) * 64, (tile.code >> 4) * 64);
-        cairo_rectangle(canvas.cr, 0, 0, 64, 64);
-        cairo_clip(canvas.cr);
-        Rng rng(nameSeed(tile.name));
-        painter->second(canvas.cr, rng);
-        cairo_restore(canvas.cr);
-    }
-    FinishOptions keyed;
-    keyed.threshold = 0.5;
-    return writePicture(context, entry, finishCanvas(canvas, keyed), true);
+    return paintStageTileSheet(
+        context, "0", sheetWidth, sheetHeight,
+        [](const std::string& name) -> const StageTilePainter* {
+            auto painter = painters().find(name);
+            return painter == painters().end() ? nullptr : &painter->second;
+        },
+        0x0A0A0A0Au);
 }

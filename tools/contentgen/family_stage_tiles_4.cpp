@@ -16,6 +16,7 @@
 #include "tools/contentgen/families.h"
 #include "tools/contentgen/palette.h"
 #include "tools/contentgen/stage_map_source.h"
+#include "tools/contentgen/stage_tile_sheet.h"
 
 namespace {
 
@@ -746,41 +747,8 @@ const Painter* painterOf(const std::string& name) {
     return &made->second;
 }
 
-uint32_t nameSeed(const std::string& name) {
-    uint32_t h = 2166136261u;
-    for (char c : name)
-        h = (h ^ (uint8_t)c) * 16777619u;
-    return h;
-}
-
 } // namespace
 
 int buildStage4Tiles(BuildContext& context) {
-    const std::string entry = "2/action/stage/c4.gif";
-    StageTileTable tiles;
-    if (stageTileTableLoad(context, "4", &tiles) != 0) return 1;
-    Canvas canvas(sheetWidth, sheetHeight);
-    for (const StageTile& tile : tiles.tiles) {
-        if (tile.code == 0) continue; // the empty code is never drawn
-        const Painter* painter = painterOf(tile.name);
-        if (painter == nullptr) {
-            buildFailure(context, entry,
-                         "no picture for the tile '" + tile.name + "' of content/stages/4/tiles.txt");
-            return 1;
-        }
-        if ((tile.code >> 4) * 64 + 64 > sheetHeight) {
-            buildFailure(context, entry, "tile '" + tile.name + "' lies below the sheet's six rows");
-            return 1;
-        }
-        cairo_save(canvas.cr);
-        cairo_translate(canvas.cr, (tile.code & 15) * 64, (tile.code >> 4) * 64);
-        cairo_rectangle(canvas.cr, 0, 0, 64, 64);
-        cairo_clip(canvas.cr);
-        Rng rng(nameSeed(tile.name));
-        (*painter)(canvas.cr, rng);
-        cairo_restore(canvas.cr);
-    }
-    FinishOptions keyed;
-    keyed.threshold = 0.5;
-    return writePicture(context, entry, finishCanvas(canvas, keyed), true);
+    return paintStageTileSheet(context, "4", sheetWidth, sheetHeight, painterOf, 0);
 }

@@ -12,6 +12,7 @@
 #include "tools/contentgen/families.h"
 #include "tools/contentgen/palette.h"
 #include "tools/contentgen/stage_map_source.h"
+#include "tools/contentgen/stage_tile_sheet.h"
 
 namespace {
 
@@ -157,7 +158,8 @@ void coping(cairo_t* cr, Rng& rng, int end) {
 
 // The inside of an arch: the night beyond, a few stars and the water's glimmer at its foot.
 void archInside(cairo_t* cr, Rng& rng) {
-    setLinear(cr, 0, 0, 0, 64, {{0, mixRgb(nightBlue, nightDeep, 0.3)}, {1, mixRgb(nightBlue, steelBlue, 0.35)}});
+    setLinear(cr, 0, 0, 0, 64,
+              {{0, mixRgb(nightBlue, nightDeep, 0.3)}, {1, mixRgb(nightBlue, steelBlue, 0.35)}});
     cairo_paint(cr);
     for (int i = 0; i < 7; i++)
         glint(cr, rng.range(4, 60), rng.range(4, 40), rng.range(1.5, 3), creamWhite, rng.range(0.5, 0.9));
@@ -242,7 +244,8 @@ void water(cairo_t* cr, Rng& rng) {
     cairo_line_to(cr, 66, 66);
     cairo_line_to(cr, -2, 66);
     cairo_close_path(cr);
-    setLinear(cr, 0, surface, 0, 64, {{0, waterMid}, {0.5, mixRgb(waterMid, waterDeep, 0.6)}, {1, waterDeep}});
+    setLinear(cr, 0, surface, 0, 64,
+              {{0, waterMid}, {0.5, mixRgb(waterMid, waterDeep, 0.6)}, {1, waterDeep}});
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip_preserve(cr);
@@ -275,7 +278,8 @@ void water(cairo_t* cr, Rng& rng) {
 void mirror(cairo_t* cr, Rng& rng) {
     masonry(cr, rng, 0);
     cairo_rectangle(cr, -2, 1, 68, 22);
-    setLinear(cr, 0, 1, 0, 23, {{0, mixRgb(iceBlue, creamWhite, 0.4)}, {0.35, iceBlue}, {1, mixRgb(iceBlue, steelBlue, 0.6)}});
+    setLinear(cr, 0, 1, 0, 23,
+              {{0, mixRgb(iceBlue, creamWhite, 0.4)}, {0.35, iceBlue}, {1, mixRgb(iceBlue, steelBlue, 0.6)}});
     cairo_fill(cr);
     for (int i = 0; i < 4; i++) { // the reflected stars
         glint(cr, rng.range(6, 58), rng.range(8, 20), rng.range(1.6, 2.8), nightBlue, 0.8);
@@ -658,41 +662,14 @@ const std::map<std::string, Painter>& painters() {
     return table;
 }
 
-uint32_t nameSeed(const std::string& name) {
-    uint32_t h = 2166136261u;
-    for (char c : name)
-        h = (h ^ (uint8_t)c) * 16777619u;
-    return h;
-}
-
 } // namespace
 
 int buildStage5Tiles(BuildContext& context) {
-    const std::string entry = "2/action/stage/c5.gif";
-    StageTileTable tiles;
-    if (stageTileTableLoad(context, "5", &tiles) != 0) return 1;
-    Canvas canvas(sheetWidth, sheetHeight);
-    for (const StageTile& tile : tiles.tiles) {
-        if (tile.code == 0) continue; // the empty code is never drawn
-        auto painter = painters().find(tile.name);
-        if (painter == painters().end()) {
-            buildFailure(context, entry,
-                         "no picture for the tile '" + tile.name + "' of content/stages/5/tiles.txt");
-            return 1;
-        }
-        if ((tile.code >> 4) * 64 + 64 > sheetHeight) {
-            buildFailure(context, entry, "tile '" + tile.name + "' lies below the sheet's four rows");
-            return 1;
-        }
-        cairo_save(canvas.cr);
-        cairo_translate(canvas.cr, (tile.code & 15) * 64, (tile.code >> 4) * 64);
-        cairo_rectangle(canvas.cr, 0, 0, 64, 64);
-        cairo_clip(canvas.cr);
-        Rng rng(nameSeed(tile.name));
-        painter->second(canvas.cr, rng);
-        cairo_restore(canvas.cr);
-    }
-    FinishOptions keyed;
-    keyed.threshold = 0.5;
-    return writePicture(context, entry, finishCanvas(canvas, keyed), true);
+    return paintStageTileSheet(
+        context, "5", sheetWidth, sheetHeight,
+        [](const std::string& name) -> const StageTilePainter* {
+            auto painter = painters().find(name);
+            return painter == painters().end() ? nullptr : &painter->second;
+        },
+        0);
 }

@@ -128,23 +128,18 @@ void paintWall(cairo_t* cr, Rng& rng) {
     cairo_rectangle(cr, 4, 29, 56, 4);
     cairo_fill(cr);
     glow(cr, 32, 16, 12, gold, 0.35);
-    // A rune: a ring, a stroke down, two strokes out.
-    cairo_arc(cr, 32, 14, 5, 0, 2 * pi);
-    cairo_move_to(cr, 32, 19);
-    cairo_line_to(cr, 32, 26);
-    cairo_move_to(cr, 27, 23);
-    cairo_line_to(cr, 37, 23);
-    setColour(cr, inkColour);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    cairo_arc(cr, 32, 14, 5, 0, 2 * pi);
-    cairo_move_to(cr, 32, 19);
-    cairo_line_to(cr, 32, 26);
-    cairo_move_to(cr, 27, 23);
-    cairo_line_to(cr, 37, 23);
-    setColour(cr, goldLight);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    // A rune: a flame in a diamond, with a bar under it.
+    for (int pass = 0; pass < 2; pass++) {
+        polygonPath(cr, 32, 15, 4, 9, 0);
+        cairo_move_to(cr, 32, 20);
+        cairo_curve_to(cr, 28, 17, 30, 13, 32, 9);
+        cairo_curve_to(cr, 34, 13, 36, 17, 32, 20);
+        cairo_move_to(cr, 25, 27);
+        cairo_line_to(cr, 39, 27);
+        setColour(cr, pass == 0 ? inkColour : goldLight);
+        cairo_set_line_width(cr, pass == 0 ? 3 : 1.4);
+        cairo_stroke(cr);
+    }
 }
 
 void paintStone(cairo_t* cr, Rng& rng) {
@@ -241,15 +236,6 @@ void paintDoor(cairo_t* cr, Rng& rng, bool top) {
         cairo_rectangle(cr, 8, 46, 48, 5);
         fillAndOutline(cr, iron, inkColour, 1);
     }
-}
-
-// The Lantern's dais: a step of pale stone with a gold lip.
-void paintDais(cairo_t* cr, Rng& rng) {
-    masonry(cr, rng);
-    goldBand(cr, 0, 9);
-    setColour(cr, goldLight, 0.25);
-    cairo_rectangle(cr, 0, 9, 64, 10);
-    cairo_fill(cr);
 }
 
 // A pillar of the hall's arcade, and its capital.
@@ -587,7 +573,6 @@ const std::map<std::string, Painter>& painters() {
         {"roof", paintRoof},
         {"door-top", [](cairo_t* cr, Rng& r) { paintDoor(cr, r, true); }},
         {"door", [](cairo_t* cr, Rng& r) { paintDoor(cr, r, false); }},
-        {"dais", paintDais},
         {"pillar", [](cairo_t* cr, Rng& r) { paintPillar(cr, r, false); }},
         {"pillar-capital", [](cairo_t* cr, Rng& r) { paintPillar(cr, r, true); }},
         {"cold-lantern", [](cairo_t* cr, Rng& r) { paintHangingLantern(cr, r, -1); }},

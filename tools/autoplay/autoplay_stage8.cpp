@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr int32_t hallTop = 5000;       // below this y the hero is in the hall
-constexpr int32_t lowestFloorY = 3712;  // the hero's y standing on the tower's lowest floor
-constexpr int32_t floorStep = 320;      // pixels from one floor to the next
-constexpr int32_t floorWorth = 10000;   // a floor up is worth more than any walk along one
-constexpr int32_t towerWidth = 1344;    // the tower's inside ends before this x
+constexpr int32_t hallTop = 5000;      // below this y the hero is in the hall
+constexpr int32_t lowestFloorY = 3712; // the hero's y standing on the tower's lowest floor
+constexpr int32_t floorStep = 320;     // pixels from one floor to the next
+constexpr int32_t floorWorth = 10000;  // a floor up is worth more than any walk along one
+constexpr int32_t towerWidth = 1344;   // the tower's inside ends before this x
 
 int32_t floorOf(int32_t y) {
     const int32_t k = (lowestFloorY + 32 - y) / floorStep;

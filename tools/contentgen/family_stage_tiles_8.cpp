@@ -334,8 +334,7 @@ void paintChain(cairo_t* cr, Rng&) {
     for (int i = 0; i < 6; i++) {
         cairo_save(cr);
         cairo_translate(cr, 32, 5 + i * 11);
-        if (i % 2) cairo_scale(cr, 0.45, 1);
-        else cairo_scale(cr, 1, 1);
+        if (i % 2) cairo_scale(cr, 0.45, 1); // every second link seen edge on
         roundedRectPath(cr, -4, -6, 8, 12, 4);
         cairo_restore(cr);
         setColour(cr, i % 2 ? goldDeep : gold);

@@ -9,6 +9,7 @@
 #include "tools/autoplay/autoplay_stage0.h"
 #include "tools/autoplay/autoplay_stage2.h"
 #include "tools/autoplay/autoplay_stage3.h"
+#include "tools/autoplay/autoplay_stage8.h"
 
 #include "combat/bullets.h"
 #include "combat/enemies.h"
@@ -220,6 +221,13 @@ bool touchesPrize(const Body& b, const Point& item) {
     return cx + 8 > item.x - 32 && cx - 8 < item.x + 32 && cy + 40 > item.y - 32 && cy - 40 < item.y + 32;
 }
 
+// How far along the course a plan's body has come: the walk along the heading, or a stage's own
+// measure where the course also climbs.
+int32_t bodyProgress(const Body& b) {
+    if (stageNo == 8) return stage8Progress(b.x >> 16, b.y >> 16);
+    return heading * (b.x >> 16);
+}
+
 struct Plan {
     int32_t jumps[3];
     int32_t count;
@@ -245,11 +253,11 @@ int64_t planWorth(const Body& start, const Plan& plan, const World& world) {
         for (size_t i = 0; i < world.targets.size(); i++)
             if (!met[i] && f >= world.invincibleFrames && touchesBody(b, world.targets[i], -3))
                 met[i] = true, prizes += rarePrize - f;
-        travelled += heading * (b.x >> 16);
+        travelled += bodyProgress(b);
     }
     // Where the plan ends and, as much, where it is on average: of two plans that end at the same
     // place the one that gets on sooner wins, so a jump that is needed is not put off.
-    return (heading * (b.x >> 16) + travelled / horizon) / 2 + prizes - 2 * plan.count;
+    return (bodyProgress(b) + travelled / horizon) / 2 + prizes - 2 * plan.count;
 }
 
 int32_t jumpsLeft(uint32_t state) {
@@ -379,9 +387,11 @@ uint32_t autoplayChoose() {
 }
 
 int32_t autoplayHeading() {
+    if (stageNo == 8) return stage8Heading(player.x >> 16, player.y >> 16);
     return stageNo == 3 ? stage3Heading(player.x >> 16, player.y >> 16) : 1;
 }
 
 int32_t autoplayProgress() {
+    if (stageNo == 8) return stage8Progress(player.x >> 16, player.y >> 16);
     return stageNo == 3 ? stage3Progress(player.x >> 16, player.y >> 16) : player.x >> 16;
 }

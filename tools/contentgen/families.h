@@ -74,12 +74,13 @@ int buildOptionPictures(BuildContext& context); // 2/optionbg.gif, 2/optiontool.
 int buildRoomPictures(BuildContext& context);
 int buildEndingPictures(BuildContext& context); // 2/endingbg.jpg, 2/endingmap.map
 int buildTutorialTiles(BuildContext& context); // 2/action/stage/ct.gif, placed by content/stages/t/tiles.txt
-int buildStage1Tiles(BuildContext& context); // 2/action/stage/c1.gif, placed by content/stages/1/tiles.txt
-int buildStage5Tiles(BuildContext& context); // 2/action/stage/c5.gif, placed by content/stages/5/tiles.txt
-int buildStage4Tiles(BuildContext& context); // 2/action/stage/c4.gif, placed by content/stages/4/tiles.txt
-int buildStage2Tiles(BuildContext& context);   // 2/action/stage/c2.gif, placed by content/stages/2/tiles.txt
-int buildStage3Tiles(BuildContext& context); // 2/action/stage/c3.gif, placed by content/stages/3/tiles.txt
 int buildStage0Tiles(BuildContext& context); // 2/action/stage/c0.gif, placed by content/stages/0/tiles.txt
+int buildStage1Tiles(BuildContext& context); // 2/action/stage/c1.gif, placed by content/stages/1/tiles.txt
+int buildStage2Tiles(BuildContext& context); // 2/action/stage/c2.gif, placed by content/stages/2/tiles.txt
+int buildStage3Tiles(BuildContext& context); // 2/action/stage/c3.gif, placed by content/stages/3/tiles.txt
+int buildStage4Tiles(BuildContext& context); // 2/action/stage/c4.gif, placed by content/stages/4/tiles.txt
+int buildStage5Tiles(BuildContext& context); // 2/action/stage/c5.gif, placed by content/stages/5/tiles.txt
+int buildStage8Tiles(BuildContext& context); // 2/action/stage/c8.gif, placed by content/stages/8/tiles.txt
 struct StageTileTable;
 // Reads content/stages/<letter>/tiles.txt. Returns 0, or 1 after reporting where it is wrong.
 int stageTileTableLoad(BuildContext& context, const std::string& letter, StageTileTable* tiles);

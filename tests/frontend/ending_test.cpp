@@ -47,7 +47,7 @@ class Ending : public DataFolderTest {
         ASSERT_EQ(soundInit(), 0);
         ASSERT_EQ(archiveOpen(&gameArchive, "data/2.bzo"), 0);
         // The attributes the last stage leaves behind.
-        ASSERT_EQ(archiveLoad(&gameArchive, "2/action/stage/ht.txt"), 0);
+        ASSERT_EQ(archiveLoad(&gameArchive, "2/action/stage/h8.txt"), 0);
         tileAttrParse((const char*)gameArchive.lastData);
         gameRandomSeed(12);
     }

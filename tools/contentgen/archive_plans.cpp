@@ -41,6 +41,7 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"stage 1 tiles", buildStage1Tiles},
              {"stage 5 tiles", buildStage5Tiles},
              {"stage 4 tiles", buildStage4Tiles},
+             {"stage 6 tiles", buildStage6Tiles},
              {"stage 2 tiles", buildBazaarTiles},
              {"stage 3 tiles", buildStage3Tiles},
              {"player", buildPlayerBody},

@@ -8,6 +8,7 @@
 #include "tools/autoplay/autoplay_policy.h"
 #include "tools/autoplay/autoplay_stage2.h"
 #include "tools/autoplay/autoplay_stage3.h"
+#include "tools/autoplay/autoplay_stage6.h"
 
 #include "combat/bullets.h"
 #include "combat/enemies.h"
@@ -57,6 +58,7 @@ struct World {
     std::vector<Point> platforms;   // top-left corners of ridden gimmicks
     std::vector<Point> beams;       // start and end of each laser and warning line, in pairs
     std::vector<TalkTrigger> talks; // trigger lines still to fire
+    std::vector<MeteorTrack> meteors; // falling star-stones (stage 6)
     int32_t invincibleFrames = 0;
 };
 
@@ -162,6 +164,7 @@ bool inBeam(const Body& b, const World& world, int32_t frame) {
 
 bool touchesHalo(const Body& b, const World& world, int32_t frame) {
     if (frame < world.invincibleFrames) return false;
+    if (!world.meteors.empty() && stage6MeteorHits(world.meteors, b.x >> 16, b.y >> 16, frame)) return true;
     for (const Point& e : world.halos)
         if (touchesBody(b, e, 4)) return true;
     return false;
@@ -301,6 +304,7 @@ World worldNow() {
     }
     for (ObjectNode* n = talkTriggers.first(); n != nullptr; n = n->next)
         world.talks.push_back(*listPayload<TalkTrigger>(n));
+    world.meteors = stage6Meteors(horizon);
     for (ObjectNode* n = gimmicks.first(); n != nullptr; n = n->next) {
         const Gimmick* g = listPayload<Gimmick>(n);
         if (g->off == 0 && !(g->flags & GimmickSolid))

@@ -1,0 +1,16 @@
+// The Clockwork Belfry's meteors for the autoplay policy: each falling star-stone is followed
+// along its straight line, so that a plan that meets one counts as a hurt.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+struct MeteorTrack {
+    int32_t x, y, vx, vy; // 16.16, as the meteor list holds them
+    int32_t burstAt; // frames from now until it bursts on a solid tile (fragments never do)
+};
+
+// The meteors (and fragments) now in flight, on the stage whose meteors the policy watches,
+// followed up to `horizon` frames ahead.
+std::vector<MeteorTrack> stage6Meteors(int32_t horizon);
+// Whether a hero sprite at map pixel (x, y) is hit by one of them `frame` frames from now.
+bool stage6MeteorHits(const std::vector<MeteorTrack>& meteors, int32_t x, int32_t y, int32_t frame);

@@ -36,6 +36,8 @@ void outlined(cairo_t* cr, Rgb fill, double width = 1.5) {
     fillAndOutline(cr, fill, inkColour, width);
 }
 
+void rivet(cairo_t* cr, double x, double y, double r = 2.2);
+
 // Slate bricks in four courses of 16 pixels, every other course offset by half a brick.
 void brickwork(cairo_t* cr, Rng& rng, int wear) {
     setColour(cr, mortar);
@@ -56,17 +58,36 @@ void brickwork(cairo_t* cr, Rng& rng, int wear) {
             cairo_fill(cr);
         }
     }
-    for (int i = 0; i < wear; i++) { // a crack and a rust streak from a rivet
-        double x = rng.range(8, 56), y = rng.range(4, 40);
+    if (wear > 0) { // a crack through two bricks
+        double x = rng.range(14, 24), y = rng.range(18, 24);
         cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + rng.range(-5, 5), y + 7);
-        cairo_line_to(cr, x + rng.range(-7, 7), y + 15);
-        setColour(cr, inkColour, 0.75);
-        cairo_set_line_width(cr, 1.1);
+        cairo_line_to(cr, x + 4, y + 6);
+        cairo_line_to(cr, x + 2, y + 11);
+        cairo_line_to(cr, x + 7, y + 18);
+        setColour(cr, inkColour, 0.8);
+        cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
-        setLinear(cr, 0, y, 0, y + 22, {{0, goldDeep, 0.55}, {1, goldDeep, 0}});
-        cairo_rectangle(cr, x + 6, y, 3, 22);
+        cairo_move_to(cr, x + 1, y + 1);
+        cairo_line_to(cr, x + 5, y + 7);
+        setColour(cr, creamWhite, 0.3);
+        cairo_set_line_width(cr, 0.7);
+        cairo_stroke(cr);
+    }
+    if (wear > 1) { // a brass wall anchor, a star-shaped plate on a bolt, rust weeping under it
+        const double ax = 44, ay = 22;
+        setLinear(cr, 0, ay + 4, 0, ay + 30, {{0, goldDeep, 0.6}, {1, goldDeep, 0}});
+        cairo_move_to(cr, ax - 4, ay + 4);
+        cairo_curve_to(cr, ax - 4, ay + 18, ax - 2, ay + 26, ax, ay + 30);
+        cairo_curve_to(cr, ax + 2, ay + 24, ax + 4, ay + 16, ax + 4, ay + 4);
+        cairo_close_path(cr);
         cairo_fill(cr);
+        starPath(cr, ax, ay, 4, 11, 4, 0.125);
+        setLinear(cr, ax - 10, ay - 10, ax + 10, ay + 10, {{0, brassLight}, {0.5, brass}, {1, brassDark}});
+        cairo_fill_preserve(cr);
+        setColour(cr, inkColour);
+        cairo_set_line_width(cr, 1.3);
+        cairo_stroke(cr);
+        rivet(cr, ax, ay, 3);
     }
 }
 
@@ -81,7 +102,7 @@ void sideFace(cairo_t* cr, bool left, double fromY) {
     cairo_fill(cr);
 }
 
-void rivet(cairo_t* cr, double x, double y, double r = 2.2) {
+void rivet(cairo_t* cr, double x, double y, double r) {
     circlePath(cr, x, y, r);
     setRadial(cr, x - r * 0.4, y - r * 0.4, 0, r * 1.3, {{0, brassLight}, {1, brassDark}});
     cairo_fill_preserve(cr);
@@ -172,21 +193,43 @@ void wallCog(cairo_t* cr, Rng& rng, double turn) {
     cairo_stroke(cr);
 }
 
-// An iron grille over the belfry's works, warm light behind it.
+// A round iron grille over the belfry's works, their fire glowing behind the bars.
 void vent(cairo_t* cr, Rng& rng) {
     brickwork(cr, rng, 0);
-    roundedRectPath(cr, 10, 12, 44, 40, 4);
-    setRadial(cr, 32, 32, 2, 26, {{0, emberOrange}, {1, mixRgb(goldDeep, inkColour, 0.5)}});
-    cairo_fill_preserve(cr);
+    circlePath(cr, 32, 32, 25);
     setColour(cr, inkColour);
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke(cr);
-    for (double x = 17; x < 52; x += 7.5) {
-        cairo_rectangle(cr, x - 1.5, 12, 3, 40);
-        outlined(cr, bronze, 1);
+    cairo_fill(cr);
+    circlePath(cr, 32, 32, 20);
+    setRadial(cr, 32, 34, 1, 21, {{0, goldLight}, {0.45, emberOrange}, {1, mixRgb(roseRed, inkColour, 0.55)}});
+    cairo_fill(cr);
+    cairo_save(cr);
+    circlePath(cr, 32, 32, 20);
+    cairo_clip(cr);
+    for (double y = 17; y < 50; y += 7) {
+        cairo_rectangle(cr, 8, y - 1.6, 48, 3.2);
+        setLinear(cr, 0, y - 1.6, 0, y + 1.6, {{0, steelBlue}, {1, slate}});
+        cairo_fill_preserve(cr);
+        setColour(cr, inkColour);
+        cairo_set_line_width(cr, 0.9);
+        cairo_stroke(cr);
     }
-    for (double x : {14.0, 50.0})
-        for (double y : {16.0, 48.0}) rivet(cr, x, y, 2);
+    cairo_restore(cr);
+    circlePath(cr, 32, 32, 22.5); // the brass frame
+    setColour(cr, brassDark);
+    cairo_set_line_width(cr, 4.5);
+    cairo_stroke(cr);
+    cairo_arc(cr, 32, 32, 22.5, pi * 1.0, pi * 1.5);
+    setColour(cr, brassLight);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    circlePath(cr, 32, 32, 25);
+    setColour(cr, inkColour);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    for (int i = 0; i < 4; i++) {
+        double a = i * pi / 2 + pi / 4;
+        rivet(cr, 32 + 22.5 * std::cos(a), 32 + 22.5 * std::sin(a), 1.8);
+    }
 }
 
 // One-way planks: oak boards on bronze brackets, jumped up through.

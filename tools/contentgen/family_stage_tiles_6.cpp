@@ -400,54 +400,58 @@ void railing(cairo_t* cr, Rng&) {
     }
 }
 
-// The clock face on a tower; `tick` (0 or 1) swings the escapement and steps the second hand.
+// The clock face on a tower; `tick` (0 or 1) swings the pendulum in the slot under the face.
 void clockFace(cairo_t* cr, Rng& rng, int tick) {
     towerBody(cr, rng);
-    circlePath(cr, 32, 30, 22);
-    setRadial(cr, 28, 26, 2, 24, {{0, creamWhite}, {1, mixRgb(creamWhite, gold, 0.4)}});
-    cairo_fill_preserve(cr);
-    setColour(cr, inkColour);
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke(cr);
-    circlePath(cr, 32, 30, 22);
+    const double cx = 32, cy = 25, r = 19;
+    circlePath(cr, cx, cy, r);
+    setRadial(cr, cx - 4, cy - 4, 2, r + 2, {{0, creamWhite}, {1, mixRgb(creamWhite, gold, 0.4)}});
+    cairo_fill(cr);
+    circlePath(cr, cx, cy, r);
     setColour(cr, brass);
-    cairo_set_line_width(cr, 2.5);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    circlePath(cr, cx, cy, r + 1.8);
+    setColour(cr, inkColour);
+    cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
     for (int i = 0; i < 12; i++) {
         double a = i * pi / 6;
-        cairo_move_to(cr, 32 + 15 * std::sin(a), 30 - 15 * std::cos(a));
-        cairo_line_to(cr, 32 + 18.5 * std::sin(a), 30 - 18.5 * std::cos(a));
+        cairo_move_to(cr, cx + 12.5 * std::sin(a), cy - 12.5 * std::cos(a));
+        cairo_line_to(cr, cx + 16 * std::sin(a), cy - 16 * std::cos(a));
         setColour(cr, inkColour);
         cairo_set_line_width(cr, i % 3 == 0 ? 2.2 : 1.1);
         cairo_stroke(cr);
     }
     const double hour = 10.2 / 12 * 2 * pi, minute = 0.2 * 2 * pi;
-    const double second = (tick ? 0.48 : 0.45) * 2 * pi;
-    cairo_move_to(cr, 32, 30);
-    cairo_line_to(cr, 32 + 10 * std::sin(hour), 30 - 10 * std::cos(hour));
-    cairo_move_to(cr, 32, 30);
-    cairo_line_to(cr, 32 + 15 * std::sin(minute), 30 - 15 * std::cos(minute));
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + 8.5 * std::sin(hour), cy - 8.5 * std::cos(hour));
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + 13 * std::sin(minute), cy - 13 * std::cos(minute));
     setColour(cr, inkColour);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
-    cairo_move_to(cr, 32, 30);
-    cairo_line_to(cr, 32 + 17 * std::sin(second), 30 - 17 * std::cos(second));
-    setColour(cr, roseRed);
-    cairo_set_line_width(cr, 1.1);
-    cairo_stroke(cr);
-    circlePath(cr, 32, 30, 2.2);
+    circlePath(cr, cx, cy, 2.2);
     outlined(cr, brass, 1);
-    // The escapement wheel in a slot under the face, turning a little with each tick.
-    roundedRectPath(cr, 20, 54, 24, 10, 2);
+    // The pendulum's slot, dark inside, and the pendulum at one end of its swing.
+    roundedRectPath(cr, 19, 47, 26, 17, 2);
     setColour(cr, inkColour);
     cairo_fill(cr);
-    cogShape(cr, 32, 60, 6.5, 4.5, 8, tick ? 0.5 : 0);
-    outlined(cr, brass, 0.8);
-    cairo_move_to(cr, 32, 52);
-    cairo_line_to(cr, 32 + (tick ? 5 : -5), 58);
-    setColour(cr, brassLight);
-    cairo_set_line_width(cr, 1.4);
+    const double swing = tick ? 7 : -7;
+    cairo_move_to(cr, 32, 47);
+    cairo_line_to(cr, 32 + swing, 59);
+    setColour(cr, brassDark);
+    cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
+    circlePath(cr, 32 + swing * 1.05, 59.5, 3.6);
+    setRadial(cr, 31 + swing, 58, 0, 4.5, {{0, brassLight}, {1, brassDark}});
+    cairo_fill_preserve(cr);
+    setColour(cr, inkColour);
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+    setColour(cr, goldLight, 0.35); // the bob's glint on the slot's back
+    cairo_rectangle(cr, 32 + swing * 1.05 - 1, 56, 1.4, 1.4);
+    cairo_fill(cr);
 }
 
 // The grinders in a pit: two toothed rollers in a bronze trough; `turn` steps their teeth and

@@ -165,6 +165,7 @@ bool inBeam(const Body& b, const World& world, int32_t frame) {
 bool touchesHalo(const Body& b, const World& world, int32_t frame) {
     if (frame < world.invincibleFrames) return false;
     if (!world.meteors.empty() && stage6MeteorHits(world.meteors, b.x >> 16, b.y >> 16, frame)) return true;
+    if (stage6HazardTouch(b.x >> 16, b.y >> 16)) return true;
     for (const Point& e : world.halos)
         if (touchesBody(b, e, 4)) return true;
     return false;

@@ -1,4 +1,4 @@
-// The Clockwork Belfry's meteors for the autoplay policy. A meteor flies straight until its centre
+// The Clockwork Belfry for the autoplay policy. A meteor flies straight until its centre
 // enters a solid tile, where it bursts (the fragments are followed once they exist); the hero is
 // hit when its body box, a little widened, meets the meteor's.
 #include "tools/autoplay/autoplay_stage6.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int32_t margin = 6; // pixels of room kept around a meteor
+constexpr int32_t margin = 2; // pixels of room kept around a meteor
 
 bool solidAt(int32_t x, int32_t y) {
     return (tileAttr[tileAt(x, y)] & TileSolid) != 0;
@@ -43,4 +43,11 @@ bool stage6MeteorHits(const std::vector<MeteorTrack>& meteors, int32_t px, int32
             return true;
     }
     return false;
+}
+
+bool stage6HazardTouch(int32_t x, int32_t y) {
+    if (stageNo != 6) return false;
+    const uint32_t touched = tileAttr[tileAt64(x + 21, y - 1) & 127] | tileAttr[tileAt64(x + 41, y - 1) & 127] |
+                             tileAttr[tileAt64(x + 21, y + 64) & 127] | tileAttr[tileAt64(x + 41, y + 64) & 127];
+    return (touched & TileHazard) != 0;
 }

@@ -1,5 +1,6 @@
-// The Clockwork Belfry's meteors for the autoplay policy: each falling star-stone is followed
-// along its straight line, so that a plan that meets one counts as a hurt.
+// The Clockwork Belfry for the autoplay policy: each falling star-stone is followed along its
+// straight line, and hazard tiles hurt on touch (head or feet), so that a plan that meets either
+// counts as a hurt.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -14,3 +15,6 @@ struct MeteorTrack {
 std::vector<MeteorTrack> stage6Meteors(int32_t horizon);
 // Whether a hero sprite at map pixel (x, y) is hit by one of them `frame` frames from now.
 bool stage6MeteorHits(const std::vector<MeteorTrack>& meteors, int32_t x, int32_t y, int32_t frame);
+// Whether a hero sprite at map pixel (x, y) touches a hazard tile with its head or feet, on the
+// stage where touching one hurts (always false elsewhere).
+bool stage6HazardTouch(int32_t x, int32_t y);

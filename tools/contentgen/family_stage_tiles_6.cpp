@@ -493,6 +493,36 @@ void grinder(cairo_t* cr, Rng& rng, int turn) {
     cairo_fill(cr);
 }
 
+// A gear press hung over the walk: the grinder's rollers upside down under a bronze housing, on
+// a pipe from above (the middle cell holds the pipe's flange). Walked under it is harmless; a jump
+// into it hurts.
+void press(cairo_t* cr, Rng& rng, bool flange) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, 64);
+    cairo_scale(cr, 1, -1);
+    grinder(cr, rng, 0);
+    cairo_restore(cr);
+    if (flange) {
+        roundedRectPath(cr, 20, 0, 24, 8, 1.5); // the pipe's flange on the housing
+        setLinear(cr, 20, 0, 44, 0, {{0, brassLight}, {1, brassDark}});
+        cairo_fill_preserve(cr);
+        setColour(cr, inkColour);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        rivet(cr, 24, 4, 1.4);
+        rivet(cr, 40, 4, 1.4);
+    }
+    for (double x = 3; x < 64; x += 10) { // hazard stripes along the housing
+        cairo_move_to(cr, x, 10);
+        cairo_line_to(cr, x + 5, 10);
+        cairo_line_to(cr, x + 2, 18);
+        cairo_line_to(cr, x - 3, 18);
+        cairo_close_path(cr);
+        setColour(cr, goldLight, 0.85);
+        cairo_fill(cr);
+    }
+}
+
 using Painter = std::function<void(cairo_t*, Rng&)>;
 
 const std::map<std::string, Painter>& painters() {
@@ -523,6 +553,8 @@ const std::map<std::string, Painter>& painters() {
         {"grinder", [](cairo_t* cr, Rng& r) { grinder(cr, r, 0); }},
         {"grinder-a", [](cairo_t* cr, Rng& r) { grinder(cr, r, 0); }},
         {"grinder-b", [](cairo_t* cr, Rng& r) { grinder(cr, r, 1); }},
+        {"press", [](cairo_t* cr, Rng& r) { press(cr, r, true); }},
+        {"press-side", [](cairo_t* cr, Rng& r) { press(cr, r, false); }},
     };
     return table;
 }

@@ -2,8 +2,8 @@
 // little later, then up to two more jumps at chosen gaps) are each walked forward over the tile
 // map with a model of the hero's movement, and the best plan decides whether Z goes down now.
 // A plan loses for a hurt or a death (spikes, hazard and death tiles, a halo enemy's body, a
-// laser's line) and wins by how far right it ends, plus a prize for each rare item it touches on
-// the way (and, when asked, for each halo enemy it walks into). Bullets are not planned around:
+// laser's line, a meteor) and wins by how far right it ends, plus a prize for each rare item it
+// touches on the way (and, when asked, for each halo enemy it walks into). Bullets are not planned around:
 // X goes down whenever one comes within reach of the reflect field.
 #include "tools/autoplay/autoplay_policy.h"
 #include "tools/autoplay/autoplay_stage2.h"
@@ -58,7 +58,8 @@ struct World {
     std::vector<Point> platforms;   // top-left corners of ridden gimmicks
     std::vector<Point> beams;       // start and end of each laser and warning line, in pairs
     std::vector<TalkTrigger> talks; // trigger lines still to fire
-    std::vector<MeteorTrack> meteors; // falling star-stones (stage 6)
+    // Falling star-stones (stage 6).
+    std::vector<MeteorTrack> meteors;
     int32_t invincibleFrames = 0;
 };
 
@@ -164,6 +165,7 @@ bool inBeam(const Body& b, const World& world, int32_t frame) {
 
 bool touchesHalo(const Body& b, const World& world, int32_t frame) {
     if (frame < world.invincibleFrames) return false;
+    // The belfry's meteors, and hazards touched by the head or feet there, hurt as a body does.
     if (!world.meteors.empty() && stage6MeteorHits(world.meteors, b.x >> 16, b.y >> 16, frame)) return true;
     if (stage6HazardTouch(b.x >> 16, b.y >> 16)) return true;
     for (const Point& e : world.halos)

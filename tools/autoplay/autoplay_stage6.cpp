@@ -47,7 +47,8 @@ bool stage6MeteorHits(const std::vector<MeteorTrack>& meteors, int32_t px, int32
 
 bool stage6HazardTouch(int32_t x, int32_t y) {
     if (stageNo != 6) return false;
-    const uint32_t touched = tileAttr[tileAt64(x + 21, y - 1) & 127] | tileAttr[tileAt64(x + 41, y - 1) & 127] |
-                             tileAttr[tileAt64(x + 21, y + 64) & 127] | tileAttr[tileAt64(x + 41, y + 64) & 127];
+    const uint32_t touched =
+        tileAttr[tileAt64(x + 21, y - 1) & 127] | tileAttr[tileAt64(x + 41, y - 1) & 127] |
+        tileAttr[tileAt64(x + 21, y + 64) & 127] | tileAttr[tileAt64(x + 41, y + 64) & 127];
     return (touched & TileHazard) != 0;
 }

@@ -7,7 +7,7 @@
 
 struct MeteorTrack {
     int32_t x, y, vx, vy; // 16.16, as the meteor list holds them
-    int32_t burstAt; // frames from now until it bursts on a solid tile (fragments never do)
+    int32_t burstAt;      // frames from now until it bursts on a solid tile (fragments never do)
 };
 
 // The meteors (and fragments) now in flight, on the stage whose meteors the policy watches,

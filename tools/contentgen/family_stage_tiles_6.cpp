@@ -200,7 +200,8 @@ void vent(cairo_t* cr, Rng& rng) {
     setColour(cr, inkColour);
     cairo_fill(cr);
     circlePath(cr, 32, 32, 20);
-    setRadial(cr, 32, 34, 1, 21, {{0, goldLight}, {0.45, emberOrange}, {1, mixRgb(roseRed, inkColour, 0.55)}});
+    setRadial(cr, 32, 34, 1, 21,
+              {{0, goldLight}, {0.45, emberOrange}, {1, mixRgb(roseRed, inkColour, 0.55)}});
     cairo_fill(cr);
     cairo_save(cr);
     circlePath(cr, 32, 32, 20);
@@ -373,7 +374,8 @@ void towerRoof(cairo_t* cr, Rng&) {
 // A steam pipe running up the wall behind the path, with a bronze collar.
 void pipe(cairo_t* cr, Rng&) {
     cairo_rectangle(cr, 24, 0, 16, 64);
-    setLinear(cr, 24, 0, 40, 0, {{0, mixRgb(bronze, creamWhite, 0.35)}, {0.4, bronze}, {1, shadeRgb(bronze, 0.55)}});
+    setLinear(cr, 24, 0, 40, 0,
+              {{0, mixRgb(bronze, creamWhite, 0.35)}, {0.4, bronze}, {1, shadeRgb(bronze, 0.55)}});
     cairo_fill_preserve(cr);
     setColour(cr, inkColour);
     cairo_set_line_width(cr, 1.6);
@@ -464,7 +466,8 @@ void grinder(cairo_t* cr, Rng& rng, int turn) {
     cairo_fill(cr);
     for (double cx : {16.0, 48.0}) {
         cogShape(cr, cx, 30, 17, 12, 8, turn ? 0.5 : 0);
-        setLinear(cr, cx - 16, 14, cx + 16, 46, {{0, mixRgb(steelBlue, creamWhite, 0.4)}, {0.5, steelBlue}, {1, slate}});
+        setLinear(cr, cx - 16, 14, cx + 16, 46,
+                  {{0, mixRgb(steelBlue, creamWhite, 0.4)}, {0.5, steelBlue}, {1, slate}});
         cairo_fill_preserve(cr);
         setColour(cr, inkColour);
         cairo_set_line_width(cr, 1.5);

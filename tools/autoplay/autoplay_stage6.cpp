@@ -1,6 +1,6 @@
-// The Clockwork Belfry for the autoplay policy. A meteor flies straight until its centre
-// enters a solid tile, where it bursts (the fragments are followed once they exist); the hero is
-// hit when its body box, a little widened, meets the meteor's.
+// The Clockwork Belfry for the autoplay policy. A meteor flies straight until its centre enters a
+// solid tile, where it bursts into four fragments that are followed from then on; the hero is hit
+// when its body box, a little widened, meets the meteor's.
 #include "tools/autoplay/autoplay_stage6.h"
 
 #include "objects/stage_effects.h"
@@ -29,15 +29,22 @@ std::vector<MeteorTrack> stage6Meteors(int32_t horizon) {
                 burstAt = f;
                 break;
             }
-        tracks.push_back(MeteorTrack{m->x, m->y, m->vx, m->vy, burstAt});
+        tracks.push_back(MeteorTrack{m->x, m->y, m->vx, m->vy, 0, burstAt});
+        if (burstAt > horizon) continue;
+        // The burst's four fragments, flying apart from where the meteor's centre met the tile.
+        const int32_t bx = m->x + m->vx * burstAt, by = m->y + m->vy * burstAt, s = m->vx + m->vy;
+        const int32_t velocities[4][2] = {{s, 0}, {-s, 0}, {0, s}, {0, -s}};
+        for (const auto& v : velocities)
+            tracks.push_back(MeteorTrack{bx, by, v[0], v[1], burstAt, horizon + 1});
     }
     return tracks;
 }
 
 bool stage6MeteorHits(const std::vector<MeteorTrack>& meteors, int32_t px, int32_t py, int32_t frame) {
     for (const MeteorTrack& m : meteors) {
-        const int32_t mx = (m.x + m.vx * (frame + 1)) >> 16, my = (m.y + m.vy * (frame + 1)) >> 16;
-        if (frame + 1 >= m.burstAt) continue;
+        const int32_t t = frame + 1 - m.from; // frames in flight
+        if (t < 0 || frame + 1 >= m.burstAt) continue;
+        const int32_t mx = (m.x + m.vx * t) >> 16, my = (m.y + m.vy * t) >> 16;
         if (px + 24 < mx + 4 + margin && px + 40 > mx - 4 - margin && py - 8 < my + 4 + margin &&
             py + 72 > my - 4 - margin)
             return true;

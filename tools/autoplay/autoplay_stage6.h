@@ -6,7 +6,8 @@
 #include <vector>
 
 struct MeteorTrack {
-    int32_t x, y, vx, vy; // 16.16, as the meteor list holds them
+    int32_t x, y, vx, vy; // 16.16, as the meteor list holds them, at frame `from`
+    int32_t from;         // frames from now until it flies (a fragment of a burst still to come)
     int32_t burstAt;      // frames from now until it bursts on a solid tile (fragments never do)
 };
 

@@ -2,13 +2,14 @@
 // little later, then up to two more jumps at chosen gaps) are each walked forward over the tile
 // map with a model of the hero's movement, and the best plan decides whether Z goes down now.
 // A plan loses for a hurt or a death (spikes, hazard and death tiles, a halo enemy's body, a
-// laser's line) and wins by how far right it ends, plus a prize for each rare item it touches on
-// the way (and, when asked, for each halo enemy it walks into). Bullets are not planned around:
+// laser's line, a meteor) and wins by how far right it ends, plus a prize for each rare item it
+// touches on the way (and, when asked, for each halo enemy it walks into). Bullets are not planned around:
 // X goes down whenever one comes within reach of the reflect field.
 #include "tools/autoplay/autoplay_policy.h"
 #include "tools/autoplay/autoplay_stage0.h"
 #include "tools/autoplay/autoplay_stage2.h"
 #include "tools/autoplay/autoplay_stage3.h"
+#include "tools/autoplay/autoplay_stage6.h"
 #include "tools/autoplay/autoplay_stage8.h"
 
 #include "combat/bullets.h"
@@ -59,7 +60,10 @@ struct World {
     std::vector<Point> platforms;   // top-left corners of ridden gimmicks
     std::vector<Point> beams;       // start and end of each laser and warning line, in pairs
     std::vector<TalkTrigger> talks; // trigger lines still to fire
-    std::vector<std::vector<StonePoint>> stones; // meteors and fragments, frame by frame
+    // The extra stage's meteors and fragments, frame by frame (stage 0).
+    std::vector<std::vector<StonePoint>> stones;
+    // Falling star-stones (stage 6).
+    std::vector<MeteorTrack> meteors;
     int32_t invincibleFrames = 0;
 };
 
@@ -167,6 +171,9 @@ bool touchesHalo(const Body& b, const World& world, int32_t frame) {
     if (frame < world.invincibleFrames) return false;
     if ((size_t)frame < world.stones.size() && stoneTouches(b.x >> 16, b.y >> 16, world.stones[(size_t)frame], 6))
         return true;
+    // The belfry's meteors, and hazards touched by the head or feet there, hurt as a body does.
+    if (!world.meteors.empty() && stage6MeteorHits(world.meteors, b.x >> 16, b.y >> 16, frame)) return true;
+    if (stage6HazardTouch(b.x >> 16, b.y >> 16)) return true;
     for (const Point& e : world.halos)
         if (touchesBody(b, e, 4)) return true;
     return false;
@@ -313,7 +320,9 @@ World worldNow() {
     }
     for (ObjectNode* n = talkTriggers.first(); n != nullptr; n = n->next)
         world.talks.push_back(*listPayload<TalkTrigger>(n));
-    world.stones = stonePaths(horizon);
+    // Each stage with meteors has its own model of them, made with its replays.
+    if (stageNo == 0) world.stones = stonePaths(horizon);
+    world.meteors = stage6Meteors(horizon);
     for (ObjectNode* n = gimmicks.first(); n != nullptr; n = n->next) {
         const Gimmick* g = listPayload<Gimmick>(n);
         if (g->off == 0 && !(g->flags & GimmickSolid))

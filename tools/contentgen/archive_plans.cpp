@@ -44,6 +44,7 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"stage 3 tiles", buildStage3Tiles},
              {"stage 4 tiles", buildStage4Tiles},
              {"stage 5 tiles", buildStage5Tiles},
+             {"stage 6 tiles", buildStage6Tiles},
              {"stage 8 tiles", buildStage8Tiles},
              {"player", buildPlayerBody},
              {"player sheets", buildPlayerSheets},

@@ -11,9 +11,9 @@
 #include <map>
 
 #include "tools/contentgen/families.h"
-#include "tools/contentgen/stage_tile_sheet.h"
 #include "tools/contentgen/palette.h"
 #include "tools/contentgen/stage_map_source.h"
+#include "tools/contentgen/stage_tile_sheet.h"
 
 namespace {
 
@@ -563,6 +563,18 @@ const std::map<std::string, Painter>& painters() {
     return table;
 }
 
+// The frames of one animation share a seed, so that only what moves changes between them.
+uint32_t frameSeed(const std::string& name) {
+    std::string base = name;
+    for (const char* suffix : {"-turn-a", "-turn-b", "-tick", "-tock", "-a", "-b"}) {
+        const std::string s = suffix;
+        if (base.size() > s.size() && base.compare(base.size() - s.size(), s.size(), s) == 0) {
+            base.erase(base.size() - s.size());
+            break;
+        }
+    }
+    return stageTileSeed(base, 0);
+}
 
 } // namespace
 
@@ -573,5 +585,5 @@ int buildStage6Tiles(BuildContext& context) {
             auto painter = painters().find(name);
             return painter == painters().end() ? nullptr : &painter->second;
         },
-        0);
+        frameSeed);
 }

@@ -14,6 +14,13 @@ uint32_t stageTileSeed(const std::string& name, uint32_t salt) {
 
 int paintStageTileSheet(BuildContext& context, const std::string& letter, int width, int height,
                         const StageTilePainterOf& painterOf, uint32_t salt) {
+    return paintStageTileSheet(context, letter, width, height, painterOf,
+                               [salt](const std::string& name) { return stageTileSeed(name, salt); });
+}
+
+int paintStageTileSheet(BuildContext& context, const std::string& letter, int width, int height,
+                        const StageTilePainterOf& painterOf,
+                        const std::function<uint32_t(const std::string&)>& seedOf) {
     const std::string entry = "2/action/stage/c" + letter + ".gif";
     StageTileTable tiles;
     if (stageTileTableLoad(context, letter, &tiles) != 0) return 1;
@@ -37,7 +44,7 @@ int paintStageTileSheet(BuildContext& context, const std::string& letter, int wi
         cairo_translate(canvas.cr, (tile.code & 15) * 64, (tile.code >> 4) * 64);
         cairo_rectangle(canvas.cr, 0, 0, 64, 64);
         cairo_clip(canvas.cr);
-        Rng rng(stageTileSeed(tile.name, salt));
+        Rng rng(seedOf(tile.name));
         (*painter)(canvas.cr, rng);
         cairo_restore(canvas.cr);
     }

@@ -17,7 +17,12 @@ using StageTilePainterOf = std::function<const StageTilePainter*(const std::stri
 // tile looks the same wherever it sits on the sheet and whatever else the table holds.
 uint32_t stageTileSeed(const std::string& name, uint32_t salt);
 
-// Paints the sheet of content/stages/<letter>/tiles.txt at width × height. Returns 0, or 1 after
-// naming the tile that has no painter or lies below the sheet.
+// Paints the sheet of content/stages/<letter>/tiles.txt at width × height, each tile with the
+// random sequence seedOf(name) starts. Returns 0, or 1 after naming the tile that has no painter or
+// lies outside the sheet.
+int paintStageTileSheet(BuildContext& context, const std::string& letter, int width, int height,
+                        const StageTilePainterOf& painterOf,
+                        const std::function<uint32_t(const std::string&)>& seedOf);
+// The same with the seeds stageTileSeed(name, salt).
 int paintStageTileSheet(BuildContext& context, const std::string& letter, int width, int height,
                         const StageTilePainterOf& painterOf, uint32_t salt);

@@ -43,6 +43,7 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"stage 4 tiles", buildStage4Tiles},
              {"stage 2 tiles", buildBazaarTiles},
              {"stage 3 tiles", buildStage3Tiles},
+             {"stage 7 tiles", buildStage7Tiles},
              {"player", buildPlayerBody},
              {"player sheets", buildPlayerSheets},
              {"status frame", buildStatusFrame},

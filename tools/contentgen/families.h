@@ -77,6 +77,7 @@ int buildTutorialTiles(BuildContext& context); // 2/action/stage/ct.gif, placed 
 int buildStage1Tiles(BuildContext& context); // 2/action/stage/c1.gif, placed by content/stages/1/tiles.txt
 int buildStage5Tiles(BuildContext& context); // 2/action/stage/c5.gif, placed by content/stages/5/tiles.txt
 int buildStage4Tiles(BuildContext& context); // 2/action/stage/c4.gif, placed by content/stages/4/tiles.txt
+int buildStage7Tiles(BuildContext& context); // 2/action/stage/c7.gif, placed by content/stages/7/tiles.txt
 int buildBazaarTiles(BuildContext& context);   // 2/action/stage/c2.gif, placed by content/stages/2/tiles.txt
 int buildStage3Tiles(BuildContext& context); // 2/action/stage/c3.gif, placed by content/stages/3/tiles.txt
 struct StageTileTable;

@@ -8,6 +8,7 @@
 #include "tools/autoplay/autoplay_policy.h"
 #include "tools/autoplay/autoplay_stage2.h"
 #include "tools/autoplay/autoplay_stage3.h"
+#include "tools/autoplay/autoplay_stage7.h"
 
 #include "combat/bullets.h"
 #include "combat/enemies.h"
@@ -221,6 +222,11 @@ struct Plan {
     int32_t count;
 };
 
+// How far along a plan's body is: rightward (or leftward) on most stages, upward on stage 7's climb.
+int32_t along(const Body& b) {
+    return stageNo == 7 ? stage7Progress(b.x >> 16, b.y >> 16) : heading * (b.x >> 16);
+}
+
 // The worth of a plan: far right and rare items are good, a hurt or death is very bad (later
 // ones less so), and every jump costs a little, so that a jump not needed is not made.
 int64_t planWorth(const Body& start, const Plan& plan, const World& world) {
@@ -241,11 +247,11 @@ int64_t planWorth(const Body& start, const Plan& plan, const World& world) {
         for (size_t i = 0; i < world.targets.size(); i++)
             if (!met[i] && f >= world.invincibleFrames && touchesBody(b, world.targets[i], -3))
                 met[i] = true, prizes += rarePrize - f;
-        travelled += heading * (b.x >> 16);
+        travelled += along(b);
     }
     // Where the plan ends and, as much, where it is on average: of two plans that end at the same
     // place the one that gets on sooner wins, so a jump that is needed is not put off.
-    return (heading * (b.x >> 16) + travelled / horizon) / 2 + prizes - 2 * plan.count;
+    return (along(b) + travelled / horizon) / 2 + prizes - 2 * plan.count;
 }
 
 int32_t jumpsLeft(uint32_t state) {
@@ -347,6 +353,7 @@ bool reflectNow() {
 uint32_t actionWord() {
     uint32_t stageWord = 0;
     if (autoplayStage2Word(lastWord, &stageWord)) return stageWord;
+    if (autoplayStage7Word(lastWord, &stageWord)) return stageWord;
     heading = autoplayHeading();
     const uint32_t walk = heading < 0 ? PAD_LEFT : PAD_RIGHT;
     if (player.entranceDelay > 0 || player.stunFrames > 0 || player.hp <= 0) return walk;
@@ -378,5 +385,6 @@ int32_t autoplayHeading() {
 }
 
 int32_t autoplayProgress() {
+    if (stageNo == 7) return stage7Progress(player.x >> 16, player.y >> 16);
     return stageNo == 3 ? stage3Progress(player.x >> 16, player.y >> 16) : player.x >> 16;
 }

@@ -5,30 +5,34 @@
 //
 // The ice swordsman is hurt only by a homing chain's head, and a chain starts where a reflected
 // bullet was; his own harmless bullets start at his centre (after every slash and throw), so the
-// hero stands on his spot and keeps the reflect field up. On that spot (his x plus a few pixels)
-// the body is clear of both of his slashes (left of his x + 48 when he faces right, right of his
-// x + 16 when he faces left), and his shards fly off sideways from his corner.
+// hero stands on his spot and keeps the reflect field up. A slash hurts a body that reaches right
+// of his x when he faces left and left of it when he faces right, so his spot is his x exactly;
+// when a wall keeps the hero off it, the hero waits 64 pixels to his right, out of every slash's
+// reach and of the distance that starts one.
 #include "tools/autoplay/autoplay_stage7.h"
 
 #include "bosses/boss.h"
 #include "objects/player.h"
 #include "shell/input.h"
 #include "stage/stage_globals.h"
+#include "stage/tile_map.h"
 
 namespace {
 
-constexpr int32_t spotOffset = 4;  // pixels right of the boss's x
+constexpr int32_t clearOfSlashes = 64; // pixels right of the boss's x where no slash reaches
 constexpr int32_t fieldReach = 96; // pixels between the two corners within which the field goes up
 constexpr int32_t summitX = 24000; // right of this the hero is in the summit arena
 constexpr int32_t ledgeY = 4672;   // the hero standing on the ledge: no height counts above it
 
+// The pad's sideways bits that bring the hero's x to the middle of pixel tx: a wanted speed of a
+// quarter of the gap a frame (at most a walk), and a key only while the speed is off it by more
+// than a sixteenth of a pixel, so that the hero comes to rest on the very pixel.
 uint32_t steerTo(int32_t tx) {
-    const int32_t x = player.x >> 16;
-    int32_t want = (tx - x) * 0x2800; // 16.16 pixels a frame
+    int32_t want = ((tx << 16) + 0x8000 - player.x) / 4; // 16.16 pixels a frame
     if (want > 0x40000) want = 0x40000;
     if (want < -0x40000) want = -0x40000;
-    if (player.vx < want - 0x4000) return PAD_RIGHT;
-    if (player.vx > want + 0x4000) return PAD_LEFT;
+    if (player.vx < want - 0x1000) return PAD_RIGHT;
+    if (player.vx > want + 0x1000) return PAD_LEFT;
     return 0;
 }
 
@@ -39,7 +43,9 @@ bool autoplayStage7Word(uint32_t lastWord, uint32_t* word) {
     const Boss* b = bossOf(52);
     if (b == nullptr || !(b->flags & BossFighting)) return false;
     const int32_t bx = b->x >> 16, by = b->y >> 16;
-    uint32_t w = steerTo(bx + spotOffset);
+    // His spot, unless a wall keeps the hero's body off it: then out of his reach on his right.
+    const bool walled = tileAttr[tileAt64(bx + 22, by + 32) & 127] & TileSolid;
+    uint32_t w = steerTo(walled ? bx + clearOfSlashes : bx);
     const int32_t dx = bx - (player.x >> 16), dy = by - (player.y >> 16);
     const bool near = dx < fieldReach && dx > -fieldReach && dy < fieldReach && dy > -fieldReach;
     if (near && player.reflectTimer == 0 && !(lastWord & PAD_X)) w |= PAD_X;

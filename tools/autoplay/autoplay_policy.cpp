@@ -10,6 +10,7 @@
 #include "tools/autoplay/autoplay_stage2.h"
 #include "tools/autoplay/autoplay_stage3.h"
 #include "tools/autoplay/autoplay_stage6.h"
+#include "tools/autoplay/autoplay_stage7.h"
 #include "tools/autoplay/autoplay_stage8.h"
 
 #include "combat/bullets.h"
@@ -169,7 +170,8 @@ bool inBeam(const Body& b, const World& world, int32_t frame) {
 
 bool touchesHalo(const Body& b, const World& world, int32_t frame) {
     if (frame < world.invincibleFrames) return false;
-    if ((size_t)frame < world.stones.size() && stoneTouches(b.x >> 16, b.y >> 16, world.stones[(size_t)frame], 6))
+    if ((size_t)frame < world.stones.size() &&
+        stoneTouches(b.x >> 16, b.y >> 16, world.stones[(size_t)frame], 6))
         return true;
     // The belfry's meteors, and hazards touched by the head or feet there, hurt as a body does.
     if (!world.meteors.empty() && stage6MeteorHits(world.meteors, b.x >> 16, b.y >> 16, frame)) return true;
@@ -229,8 +231,9 @@ bool touchesPrize(const Body& b, const Point& item) {
 }
 
 // How far along the course a plan's body has come: the walk along the heading, or a stage's own
-// measure where the course also climbs.
+// measure where the course also climbs (stages 7 and 8 count height).
 int32_t bodyProgress(const Body& b) {
+    if (stageNo == 7) return stage7Progress(b.x >> 16, b.y >> 16);
     if (stageNo == 8) return stage8Progress(b.x >> 16, b.y >> 16);
     return heading * (b.x >> 16);
 }
@@ -369,6 +372,7 @@ bool reflectNow() {
 uint32_t actionWord() {
     uint32_t stageWord = 0;
     if (autoplayStage2Word(lastWord, &stageWord)) return stageWord;
+    if (autoplayStage7Word(lastWord, &stageWord)) return stageWord;
     heading = autoplayHeading();
     const uint32_t walk = heading < 0 ? PAD_LEFT : PAD_RIGHT;
     if (player.entranceDelay > 0 || player.stunFrames > 0 || player.hp <= 0) return walk;
@@ -401,6 +405,7 @@ int32_t autoplayHeading() {
 }
 
 int32_t autoplayProgress() {
+    if (stageNo == 7) return stage7Progress(player.x >> 16, player.y >> 16);
     if (stageNo == 8) return stage8Progress(player.x >> 16, player.y >> 16);
     return stageNo == 3 ? stage3Progress(player.x >> 16, player.y >> 16) : player.x >> 16;
 }

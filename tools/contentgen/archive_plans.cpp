@@ -45,6 +45,7 @@ const std::vector<ArchivePlan>& archivePlans() {
              {"stage 4 tiles", buildStage4Tiles},
              {"stage 5 tiles", buildStage5Tiles},
              {"stage 6 tiles", buildStage6Tiles},
+             {"stage 7 tiles", buildStage7Tiles},
              {"stage 8 tiles", buildStage8Tiles},
              {"player", buildPlayerBody},
              {"player sheets", buildPlayerSheets},

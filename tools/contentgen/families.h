@@ -81,6 +81,7 @@ int buildStage3Tiles(BuildContext& context); // 2/action/stage/c3.gif, placed by
 int buildStage4Tiles(BuildContext& context); // 2/action/stage/c4.gif, placed by content/stages/4/tiles.txt
 int buildStage5Tiles(BuildContext& context); // 2/action/stage/c5.gif, placed by content/stages/5/tiles.txt
 int buildStage6Tiles(BuildContext& context); // 2/action/stage/c6.gif, placed by content/stages/6/tiles.txt
+int buildStage7Tiles(BuildContext& context); // 2/action/stage/c7.gif, placed by content/stages/7/tiles.txt
 int buildStage8Tiles(BuildContext& context); // 2/action/stage/c8.gif, placed by content/stages/8/tiles.txt
 struct StageTileTable;
 // Reads content/stages/<letter>/tiles.txt. Returns 0, or 1 after reporting where it is wrong.

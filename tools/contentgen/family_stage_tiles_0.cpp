@@ -354,11 +354,5 @@ const std::map<std::string, Painter>& painters() {
 } // namespace
 
 int buildStage0Tiles(BuildContext& context) {
-    return paintStageTileSheet(
-        context, "0", sheetWidth, sheetHeight,
-        [](const std::string& name) -> const StageTilePainter* {
-            auto painter = painters().find(name);
-            return painter == painters().end() ? nullptr : &painter->second;
-        },
-        0x0A0A0A0Au);
+    return paintStageTileSheet(context, "0", sheetWidth, sheetHeight, painters(), 0x0A0A0A0Au);
 }

@@ -717,11 +717,5 @@ const std::map<std::string, Painter>& painters() {
 } // namespace
 
 int buildStage1Tiles(BuildContext& context) {
-    return paintStageTileSheet(
-        context, "1", sheetWidth, sheetHeight,
-        [](const std::string& name) -> const StageTilePainter* {
-            auto painter = painters().find(name);
-            return painter == painters().end() ? nullptr : &painter->second;
-        },
-        0x1D05Cu);
+    return paintStageTileSheet(context, "1", sheetWidth, sheetHeight, painters(), 0x1D05Cu);
 }

@@ -515,11 +515,5 @@ const std::map<std::string, Painter>& painters() {
 } // namespace
 
 int buildStage2Tiles(BuildContext& context) {
-    return paintStageTileSheet(
-        context, "2", sheetWidth, sheetHeight,
-        [](const std::string& name) -> const StageTilePainter* {
-            auto painter = painters().find(name);
-            return painter == painters().end() ? nullptr : &painter->second;
-        },
-        0x2B2B2B2Bu);
+    return paintStageTileSheet(context, "2", sheetWidth, sheetHeight, painters(), 0x2B2B2B2Bu);
 }

@@ -665,11 +665,5 @@ const std::map<std::string, Painter>& painters() {
 } // namespace
 
 int buildStage5Tiles(BuildContext& context) {
-    return paintStageTileSheet(
-        context, "5", sheetWidth, sheetHeight,
-        [](const std::string& name) -> const StageTilePainter* {
-            auto painter = painters().find(name);
-            return painter == painters().end() ? nullptr : &painter->second;
-        },
-        0);
+    return paintStageTileSheet(context, "5", sheetWidth, sheetHeight, painters(), 0);
 }

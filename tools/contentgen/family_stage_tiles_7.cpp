@@ -402,11 +402,5 @@ const std::map<std::string, Painter>& painters() {
 } // namespace
 
 int buildStage7Tiles(BuildContext& context) {
-    return paintStageTileSheet(
-        context, "7", sheetWidth, sheetHeight,
-        [](const std::string& name) -> const StageTilePainter* {
-            auto painter = painters().find(name);
-            return painter == painters().end() ? nullptr : &painter->second;
-        },
-        0);
+    return paintStageTileSheet(context, "7", sheetWidth, sheetHeight, painters(), 0);
 }

@@ -10,9 +10,9 @@
 #include <map>
 
 #include "tools/contentgen/families.h"
-#include "tools/contentgen/stage_tile_sheet.h"
 #include "tools/contentgen/palette.h"
 #include "tools/contentgen/stage_map_source.h"
+#include "tools/contentgen/stage_tile_sheet.h"
 
 namespace {
 
@@ -600,15 +600,8 @@ const std::map<std::string, Painter>& painters() {
     return table;
 }
 
-
 } // namespace
 
 int buildStage8Tiles(BuildContext& context) {
-    return paintStageTileSheet(
-        context, "8", sheetWidth, sheetHeight,
-        [](const std::string& name) -> const StageTilePainter* {
-            auto painter = painters().find(name);
-            return painter == painters().end() ? nullptr : &painter->second;
-        },
-        0x88888888u);
+    return paintStageTileSheet(context, "8", sheetWidth, sheetHeight, painters(), 0x88888888u);
 }

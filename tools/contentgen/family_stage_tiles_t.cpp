@@ -57,11 +57,5 @@ const std::map<std::string, Painter>& painters() {
 } // namespace
 
 int buildTutorialTiles(BuildContext& context) {
-    return paintStageTileSheet(
-        context, "t", sheetWidth, sheetHeight,
-        [](const std::string& name) -> const StageTilePainter* {
-            auto painter = painters().find(name);
-            return painter == painters().end() ? nullptr : &painter->second;
-        },
-        0);
+    return paintStageTileSheet(context, "t", sheetWidth, sheetHeight, painters(), 0);
 }

@@ -13,6 +13,15 @@ uint32_t stageTileSeed(const std::string& name, uint32_t salt) {
 }
 
 int paintStageTileSheet(BuildContext& context, const std::string& letter, int width, int height,
+                        const std::map<std::string, StageTilePainter>& painters, uint32_t salt) {
+    auto painterOf = [&painters](const std::string& name) -> const StageTilePainter* {
+        auto painter = painters.find(name);
+        return painter == painters.end() ? nullptr : &painter->second;
+    };
+    return paintStageTileSheet(context, letter, width, height, painterOf, salt);
+}
+
+int paintStageTileSheet(BuildContext& context, const std::string& letter, int width, int height,
                         const StageTilePainterOf& painterOf, uint32_t salt) {
     return paintStageTileSheet(context, letter, width, height, painterOf,
                                [salt](const std::string& name) { return stageTileSeed(name, salt); });

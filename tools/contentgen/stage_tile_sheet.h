@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "tools/contentgen/build_context.h"
@@ -23,6 +24,8 @@ uint32_t stageTileSeed(const std::string& name, uint32_t salt);
 int paintStageTileSheet(BuildContext& context, const std::string& letter, int width, int height,
                         const StageTilePainterOf& painterOf,
                         const std::function<uint32_t(const std::string&)>& seedOf);
-// The same with the seeds stageTileSeed(name, salt).
+// The same with the seeds stageTileSeed(name, salt), and with the painters of a table by name.
+int paintStageTileSheet(BuildContext& context, const std::string& letter, int width, int height,
+                        const std::map<std::string, StageTilePainter>& painters, uint32_t salt);
 int paintStageTileSheet(BuildContext& context, const std::string& letter, int width, int height,
                         const StageTilePainterOf& painterOf, uint32_t salt);

@@ -181,7 +181,7 @@ void drawMenu(uint16_t* bits, int32_t pitch, const uint16_t* sheet, int sheetPit
     else fillRectBlend(bits, pitch, 352, 288, 608, 432, 0xF800, 0x6000);
     int32_t left = 352 + 48 * overChoice, right = 352 + 48 * overNo;
     fillRectBlend(bits, pitch, 96, left, 352, left + 31, 0xF800, 0xE000);
-    if (overConfirm) fillRectBlend(bits, pitch, 352, right, 608, right + 31, 0xF800, 0xE000);
+    fillRectBlend(bits, pitch, 352, right, 608, right + 31, 0xF800, 0xE000);
     const int32_t cells[6][3] = {{96, 288, 192},  {352, 288, 224}, {96, 352, 256},
                                  {96, 400, 288},  {352, 352, 320}, {352, 400, 352}};
     for (const auto& c : cells) blitKeyed(bits, pitch, c[0], c[1], 256, 32, sheet, sheetPitch, 0, c[2]);

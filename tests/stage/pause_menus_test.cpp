@@ -209,6 +209,22 @@ TEST_F(GameOver, ContinueAndTitleAreConfirmedWithUpAndDown) {
     }
 }
 
+// Both columns show their highlighted entry under red, the yes/no column too while the choice is
+// still being made.
+TEST_F(GameOver, EachColumnHighlightsItsEntryWhileChoosing) {
+    die();
+    ASSERT_EQ(overConfirm, 0);
+    std::vector<uint16_t> yes(640 * 480), no(640 * 480);
+    overNo = 0;
+    overDraw(yes.data(), 640);
+    overNo = 1;
+    overDraw(no.data(), 640);
+    auto red = [](uint16_t pixel) { return pixel >> 11; };
+    const int x = 606, yesRow = 352 + 16, noRow = 400 + 16;
+    EXPECT_GT(red(yes[yesRow * 640 + x]), red(no[yesRow * 640 + x]));
+    EXPECT_GT(red(no[noRow * 640 + x]), red(yes[noRow * 640 + x]));
+}
+
 TEST_F(GameOver, SparksComeEveryThirtySecondFrameAndBurnIntoTheSnapshot) {
     die();
     for (int f = 0; f < 31; f++) frame();

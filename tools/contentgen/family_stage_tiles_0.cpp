@@ -13,6 +13,7 @@
 #include "tools/contentgen/palette.h"
 #include "tools/contentgen/stage_map_source.h"
 #include "tools/contentgen/stage_tile_sheet.h"
+#include "tools/contentgen/tile_paint.h"
 
 namespace {
 
@@ -28,24 +29,6 @@ const Rgb rockDark = shadeRgb(mixRgb(nightDeep, duskViolet, 0.3), 0.9);
 const Rgb magenta = mixRgb(duskRose, duskViolet, 0.25);
 
 using Painter = std::function<void(cairo_t*, Rng&)>;
-
-// A block with a bevel: lit on the upper left, shaded on the lower right, ink-outlined.
-void bevelBlock(cairo_t* cr, double x, double y, double w, double h, Rgb light, Rgb mid, Rgb dark) {
-    roundedRectPath(cr, x, y, w, h, 3);
-    setColour(cr, mid);
-    cairo_fill_preserve(cr);
-    setColour(cr, inkColour, 0.85);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    setColour(cr, light);
-    cairo_rectangle(cr, x + 2, y + 1.5, w - 4, 2.5);
-    cairo_rectangle(cr, x + 1.5, y + 2, 2.5, h - 4);
-    cairo_fill(cr);
-    setColour(cr, dark);
-    cairo_rectangle(cr, x + 2, y + h - 4, w - 4, 2.5);
-    cairo_rectangle(cr, x + w - 4, y + 3, 2.5, h - 6);
-    cairo_fill(cr);
-}
 
 // Void rock: rough stones on a lattice of three by three, their inner corners shaken and their
 // corners on the cell's sides fixed, so the rock repeats seamlessly every way. `kind` 0 plain,

@@ -15,6 +15,7 @@
 #include "tools/contentgen/palette.h"
 #include "tools/contentgen/stage_map_source.h"
 #include "tools/contentgen/stage_tile_sheet.h"
+#include "tools/contentgen/tile_paint.h"
 
 namespace {
 
@@ -37,25 +38,6 @@ const Rgb timberLight = mixRgb(gold, goldDeep, 0.5);
 const Rgb timberDark = shadeRgb(mixRgb(goldDeep, duskViolet, 0.4), 0.5);
 
 using Painter = std::function<void(cairo_t*, Rng&)>;
-
-void outlined(cairo_t* cr, Rgb fill, double width = 1.5) {
-    fillAndOutline(cr, fill, inkColour, width);
-}
-
-// A small ellipse at (x, y), and again one tile over in every direction so that the texture runs
-// on across tile edges.
-void wrappedDot(cairo_t* cr, double x, double y, double rx, double ry, Rgb colour, double alpha) {
-    setColour(cr, colour, alpha);
-    for (int dx = -64; dx <= 64; dx += 64)
-        for (int dy = -64; dy <= 64; dy += 64) {
-            cairo_save(cr);
-            cairo_translate(cr, x + dx, y + dy);
-            cairo_scale(cr, rx, ry);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
-            cairo_restore(cr);
-            cairo_fill(cr);
-        }
-}
 
 void stone(cairo_t* cr, Rng& rng, double x, double y, double r) {
     cairo_save(cr);

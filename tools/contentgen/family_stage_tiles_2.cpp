@@ -12,6 +12,7 @@
 #include "tools/contentgen/palette.h"
 #include "tools/contentgen/stage_map_source.h"
 #include "tools/contentgen/stage_tile_sheet.h"
+#include "tools/contentgen/tile_paint.h"
 
 namespace {
 
@@ -34,24 +35,6 @@ const Rgb woodDark = shadeRgb(goldDeep, 0.5);
 const Rgb blossom = mixRgb(duskRose, creamWhite, 0.55);
 
 using Painter = std::function<void(cairo_t*, Rng&)>;
-
-// A block with a bevel: lit on the upper left, shaded on the lower right, ink-outlined.
-void bevelBlock(cairo_t* cr, double x, double y, double w, double h, Rgb light, Rgb mid, Rgb dark) {
-    roundedRectPath(cr, x, y, w, h, 3);
-    setColour(cr, mid);
-    cairo_fill_preserve(cr);
-    setColour(cr, inkColour, 0.85);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    setColour(cr, light);
-    cairo_rectangle(cr, x + 2, y + 1.5, w - 4, 2.5);
-    cairo_rectangle(cr, x + 1.5, y + 2, 2.5, h - 4);
-    cairo_fill(cr);
-    setColour(cr, dark);
-    cairo_rectangle(cr, x + 2, y + h - 4, w - 4, 2.5);
-    cairo_rectangle(cr, x + w - 4, y + 3, 2.5, h - 6);
-    cairo_fill(cr);
-}
 
 // Rose brick in stretcher bond, starting at row y; fills down to the bottom of the cell.
 void brickCourses(cairo_t* cr, Rng& rng, double top) {

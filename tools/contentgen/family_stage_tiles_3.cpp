@@ -13,6 +13,7 @@
 #include "tools/contentgen/palette.h"
 #include "tools/contentgen/stage_map_source.h"
 #include "tools/contentgen/stage_tile_sheet.h"
+#include "tools/contentgen/tile_paint.h"
 
 namespace {
 
@@ -34,21 +35,6 @@ const Rgb rootMid = shadeRgb(mixRgb(goldDeep, duskViolet, 0.3), 0.75);
 const Rgb rootLight = mixRgb(rootMid, goldLight, 0.3);
 
 using Painter = std::function<void(cairo_t*, Rng&)>;
-
-// A small ellipse drawn at (x, y) and again one tile over in every direction, so that the
-// texture runs on across tile edges.
-void wrappedDot(cairo_t* cr, double x, double y, double rx, double ry, Rgb colour, double alpha) {
-    setColour(cr, colour, alpha);
-    for (int dx = -64; dx <= 64; dx += 64)
-        for (int dy = -64; dy <= 64; dy += 64) {
-            cairo_save(cr);
-            cairo_translate(cr, x + dx, y + dy);
-            cairo_scale(cr, rx, ry);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
-            cairo_restore(cr);
-            cairo_fill(cr);
-        }
-}
 
 // Soil: dark violet-brown with soft strata, crumbs and, when asked, thin roots winding through.
 void paintSoilFill(cairo_t* cr, Rng& rng, bool roots) {

@@ -13,6 +13,7 @@
 #include "tools/contentgen/palette.h"
 #include "tools/contentgen/stage_map_source.h"
 #include "tools/contentgen/stage_tile_sheet.h"
+#include "tools/contentgen/tile_paint.h"
 
 namespace {
 
@@ -28,10 +29,6 @@ const Rgb waterMid = hexRgb(0x2E4C8E);
 const Rgb woodDark = shadeRgb(mixRgb(goldDeep, slate, 0.45), 0.8);
 const Rgb wood = mixRgb(goldDeep, steelBlue, 0.35);
 const Rgb iron = mixRgb(slate, steelBlue, 0.35);
-
-void outlined(cairo_t* cr, Rgb fill, double width = 1.5) {
-    fillAndOutline(cr, fill, inkColour, width);
-}
 
 // A rounded block with a bevel: lit on the upper left, shaded on the lower right.
 void bevelBlock(cairo_t* cr, double x, double y, double w, double h, double shade) {

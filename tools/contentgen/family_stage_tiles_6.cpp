@@ -14,6 +14,7 @@
 #include "tools/contentgen/palette.h"
 #include "tools/contentgen/stage_map_source.h"
 #include "tools/contentgen/stage_tile_sheet.h"
+#include "tools/contentgen/tile_paint.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ const Rgb wood = mixRgb(goldDeep, slate, 0.35);
 const Rgb woodDark = shadeRgb(mixRgb(goldDeep, slate, 0.5), 0.75);
 const Rgb towerStone = mixRgb(slate, duskViolet, 0.35);
 const Rgb towerLight = mixRgb(towerStone, creamWhite, 0.2);
-
-void outlined(cairo_t* cr, Rgb fill, double width = 1.5) {
-    fillAndOutline(cr, fill, inkColour, width);
-}
 
 void rivet(cairo_t* cr, double x, double y, double r = 2.2);
 

@@ -13,6 +13,7 @@
 #include "tools/contentgen/palette.h"
 #include "tools/contentgen/stage_map_source.h"
 #include "tools/contentgen/stage_tile_sheet.h"
+#include "tools/contentgen/tile_paint.h"
 
 namespace {
 
@@ -26,10 +27,6 @@ const Rgb snowLit = creamWhite;
 const Rgb snowShade = mixRgb(iceBlue, steelBlue, 0.3);
 const Rgb iceDeep = mixRgb(teal, steelBlue, 0.5);
 const Rgb iron = mixRgb(slate, steelBlue, 0.35);
-
-void outlined(cairo_t* cr, Rgb fill, double width = 1.5) {
-    fillAndOutline(cr, fill, inkColour, width);
-}
 
 void clearRect(cairo_t* cr, double x, double y, double w, double h) {
     cairo_save(cr);

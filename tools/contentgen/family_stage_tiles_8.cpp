@@ -13,6 +13,7 @@
 #include "tools/contentgen/palette.h"
 #include "tools/contentgen/stage_map_source.h"
 #include "tools/contentgen/stage_tile_sheet.h"
+#include "tools/contentgen/tile_paint.h"
 
 namespace {
 
@@ -30,10 +31,6 @@ const Rgb cloudLight = mixRgb(creamWhite, iceBlue, 0.5);
 const Rgb cloudShade = mixRgb(steelBlue, duskViolet, 0.35);
 
 using Painter = std::function<void(cairo_t*, Rng&)>;
-
-void outlined(cairo_t* cr, Rgb fill, double width = 1.5) {
-    fillAndOutline(cr, fill, inkColour, width);
-}
 
 // A rounded block with a bevel: lit on the upper left, shaded on the lower right.
 void bevelBlock(cairo_t* cr, double x, double y, double w, double h, double shade) {

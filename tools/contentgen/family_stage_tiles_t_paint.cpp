@@ -1,6 +1,7 @@
 // The tutorial's tiles: grass-topped earth, stone flags, wooden planks, a conveyor, spikes,
 // signposts and garden dressing. Colours are the palette's, mixed for the garden at dusk.
 #include "tools/contentgen/family_stage_tiles_t_paint.h"
+#include "tools/contentgen/tile_paint.h"
 
 #include <cmath>
 
@@ -24,21 +25,6 @@ const Rgb woodLight = mixRgb(gold, goldDeep, 0.45);
 const Rgb woodDark = shadeRgb(goldDeep, 0.55);
 const Rgb signFace = mixRgb(creamWhite, gold, 0.12);
 
-// A small ellipse drawn at (x, y) and again one tile over in every direction, so that the
-// texture runs on across tile edges.
-void wrappedDot(cairo_t* cr, double x, double y, double rx, double ry, Rgb colour, double alpha) {
-    setColour(cr, colour, alpha);
-    for (int dx = -64; dx <= 64; dx += 64)
-        for (int dy = -64; dy <= 64; dy += 64) {
-            cairo_save(cr);
-            cairo_translate(cr, x + dx, y + dy);
-            cairo_scale(cr, rx, ry);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
-            cairo_restore(cr);
-            cairo_fill(cr);
-        }
-}
-
 void pebble(cairo_t* cr, double x, double y, double r, Rng& rng) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -56,8 +42,8 @@ void pebble(cairo_t* cr, double x, double y, double r, Rng& rng) {
     cairo_fill(cr);
 }
 
-// A rounded block with a bevel: lit on the upper left, shaded on the lower right.
-void bevelBlock(cairo_t* cr, double x, double y, double w, double h, Rgb light, Rgb mid, Rgb dark) {
+// A rounded block shaded from the upper left to the lower right, with a pale top edge.
+void shadedBlock(cairo_t* cr, double x, double y, double w, double h, Rgb light, Rgb mid, Rgb dark) {
     roundedRectPath(cr, x, y, w, h, 3);
     setLinear(cr, x, y, x + w * 0.6, y + h, {{0, light}, {0.45, mid}, {1, dark}});
     cairo_fill_preserve(cr);
@@ -67,10 +53,6 @@ void bevelBlock(cairo_t* cr, double x, double y, double w, double h, Rgb light, 
     setColour(cr, creamWhite, 0.3);
     cairo_rectangle(cr, x + 3, y + 1.5, w - 6, 1.2);
     cairo_fill(cr);
-}
-
-void outlinedPath(cairo_t* cr, Rgb fill, double width = 1.5) {
-    fillAndOutline(cr, fill, inkColour, width);
 }
 
 } // namespace
@@ -204,8 +186,8 @@ void paintStone(cairo_t* cr, Rng& rng, double yOffset) {
         double y = yOffset + course * 32;
         for (double x = course ? -16 : 0; x < 64; x += 32) {
             double shade = rng.range(-0.06, 0.06);
-            bevelBlock(cr, x + 1.5, y + 1.5, 29, 29, shadeRgb(stoneLight, 1 + shade),
-                       shadeRgb(stoneMid, 1 + shade), stoneDark);
+            shadedBlock(cr, x + 1.5, y + 1.5, 29, 29, shadeRgb(stoneLight, 1 + shade),
+                        shadeRgb(stoneMid, 1 + shade), stoneDark);
         }
     }
     // A little moss in the joints: this is a garden.
@@ -221,11 +203,11 @@ void paintFlags(cairo_t* cr, Rng& rng) {
     setColour(cr, mortar);
     cairo_paint(cr);
     for (double x = -16; x < 64; x += 32)
-        bevelBlock(cr, x + 1.5, 23.5, 29, 39, stoneLight, stoneMid, stoneDark);
+        shadedBlock(cr, x + 1.5, 23.5, 29, 39, stoneLight, stoneMid, stoneDark);
     for (double x : {0.0, 32.0}) {
         double shade = rng.range(-0.05, 0.05);
-        bevelBlock(cr, x + 1, 1, 30, 19, shadeRgb(mixRgb(stoneLight, creamWhite, 0.15), 1 + shade),
-                   shadeRgb(stoneLight, 0.92 + shade), stoneMid);
+        shadedBlock(cr, x + 1, 1, 30, 19, shadeRgb(mixRgb(stoneLight, creamWhite, 0.15), 1 + shade),
+                    shadeRgb(stoneLight, 0.92 + shade), stoneMid);
         // A worn hollow and a crack.
         cairo_move_to(cr, x + 8 + rng.range(0, 6), 8);
         cairo_line_to(cr, x + 14 + rng.range(0, 4), 12);
@@ -282,9 +264,9 @@ void paintPlank(cairo_t* cr, Rng& rng, int end) {
     cairo_line_to(cr, cx + 6, 20);
     cairo_line_to(cr, cx, 28);
     cairo_close_path(cr);
-    outlinedPath(cr, stoneMid);
+    outlined(cr, stoneMid);
     polygonPath(cr, cx, 31, 4, 4.5, 0);
-    outlinedPath(cr, teal, 1.2);
+    outlined(cr, teal, 1.2);
     circlePath(cr, cx - 1, 30, 1.2);
     setColour(cr, tealLight);
     cairo_fill(cr);
@@ -337,9 +319,9 @@ void paintBelt(cairo_t* cr, int end) {
     if (end == 0) return;
     double rx = end < 0 ? 13 : 51;
     circlePath(cr, rx, 13, 7);
-    outlinedPath(cr, stoneMid);
+    outlined(cr, stoneMid);
     circlePath(cr, rx, 13, 2.6);
-    outlinedPath(cr, goldLight, 1);
+    outlined(cr, goldLight, 1);
 }
 
 void paintSpikes(cairo_t* cr, Rng& rng) {

@@ -4,6 +4,7 @@
 
 #include "tools/contentgen/family_stage_tiles_t_paint.h"
 #include "tools/contentgen/palette.h"
+#include "tools/contentgen/tile_paint.h"
 
 namespace {
 
@@ -13,10 +14,6 @@ const Rgb woodLight = mixRgb(gold, goldDeep, 0.45);
 const Rgb woodDark = shadeRgb(goldDeep, 0.55);
 const Rgb signFace = mixRgb(creamWhite, gold, 0.12);
 const Rgb stoneMid = mixRgb(steelBlue, slate, 0.4);
-
-void outlined(cairo_t* cr, Rgb fill, double width = 1.5) {
-    fillAndOutline(cr, fill, inkColour, width);
-}
 
 // A wooden post from the bottom of the cell up to `top`, lit on its left.
 void post(cairo_t* cr, double cx, double top, double width) {

@@ -4,6 +4,8 @@
 // the event after the fight can put the hero and the banker, and the last trigger beyond it.
 #include <gtest/gtest.h>
 
+#include "tests/stage/stage_sources.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,23 +19,10 @@
 namespace {
 
 std::string sourceText(const std::string& relative) {
-    std::ifstream file(std::string(VANTOR_SOURCE_DIR) + "/content/stages/2/" + relative, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return stagesources::sourceText("2", relative);
 }
 
-struct GameArchive {
-    Archive archive;
-    GameArchive() {
-        EXPECT_EQ(archiveOpen(&archive, (std::string(VANTOR_DATA_ROOT) + "/data/2.bzo").c_str()), 0);
-    }
-    ~GameArchive() { archiveClose(&archive); }
-    std::string load(const char* name) {
-        if (archiveLoad(&archive, name) != 0) return std::string();
-        return std::string((const char*)archive.lastData, archive.lastSize);
-    }
-};
+using stagesources::GameArchive;
 
 struct Ground {
     StageTileTable tiles;

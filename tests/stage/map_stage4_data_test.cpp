@@ -4,6 +4,8 @@
 // talks do not clear the view).
 #include <gtest/gtest.h>
 
+#include "tests/stage/stage_sources.h"
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -16,10 +18,7 @@
 namespace {
 
 std::string sourceText(const std::string& relative) {
-    std::ifstream file(std::string(VANTOR_SOURCE_DIR) + "/content/stages/4/" + relative, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return stagesources::sourceText("4", relative);
 }
 
 struct Stage4Ground : ::testing::Test {

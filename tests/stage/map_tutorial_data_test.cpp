@@ -3,6 +3,8 @@
 // picture in the cell of every tile the table names (and nothing in the empty code's cell).
 #include <gtest/gtest.h>
 
+#include "tests/stage/stage_sources.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,23 +18,10 @@
 namespace {
 
 std::string sourceText(const std::string& relative) {
-    std::ifstream file(std::string(VANTOR_SOURCE_DIR) + "/content/stages/t/" + relative, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return stagesources::sourceText("t", relative);
 }
 
-struct GameArchive {
-    Archive archive;
-    GameArchive() {
-        EXPECT_EQ(archiveOpen(&archive, (std::string(VANTOR_DATA_ROOT) + "/data/2.bzo").c_str()), 0);
-    }
-    ~GameArchive() { archiveClose(&archive); }
-    std::string load(const char* name) {
-        if (archiveLoad(&archive, name) != 0) return std::string();
-        return std::string((const char*)archive.lastData, archive.lastSize);
-    }
-};
+using stagesources::GameArchive;
 
 TEST(TutorialGround, TheArchiveHoldsWhatTheSourcesCompileTo) {
     StageTileTable tiles;

@@ -2,6 +2,8 @@
 // put the player and the two bosses, and every talk has its trigger on the map.
 #include <gtest/gtest.h>
 
+#include "tests/stage/stage_sources.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -11,10 +13,7 @@
 namespace {
 
 std::string sourceFile(const std::string& relative) {
-    std::ifstream file(std::string(VANTOR_SOURCE_DIR) + "/content/stages/1/" + relative, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return stagesources::sourceText("1", relative);
 }
 
 struct Course {
